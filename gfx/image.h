@@ -1,0 +1,17 @@
+// A decoded picture: packed 8-bit rows with no padding, channel order R, G, B(, A).
+#pragma once
+#include <cstdint>
+
+struct Image {
+    int32_t components;  // channels per pixel
+    int32_t width;
+    int32_t height;
+    unsigned char* pixels;  // height rows of width * components bytes; owned, freed with delete[]
+};
+
+// Releases the pixels, then the record. Null is allowed.
+inline void DestroyImage(Image* image) {
+    if (!image) return;
+    delete[] image->pixels;
+    delete image;
+}

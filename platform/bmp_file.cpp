@@ -1,0 +1,50 @@
+// SDL_LoadBMP, converted to packed RGB rows in the order a BMP file stores them (bottom first).
+#include "platform/bmp_file.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+bool ReadBmpFile(const char* path, BmpPixels* out) {
+    SDL_Surface* loaded = SDL_LoadBMP(path);
+    if (!loaded) return false;
+
+    SDL_PixelFormat rgb;
+    std::memset(&rgb, 0, sizeof rgb);
+    rgb.BitsPerPixel = 24;
+    rgb.BytesPerPixel = 3;
+    // Byte order R, G, B in memory whatever the machine's endianness.
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    rgb.Rmask = 0x0000ff; rgb.Gmask = 0x00ff00; rgb.Bmask = 0xff0000;
+    rgb.Rshift = 0; rgb.Gshift = 8; rgb.Bshift = 16;
+#else
+    rgb.Rmask = 0xff0000; rgb.Gmask = 0x00ff00; rgb.Bmask = 0x0000ff;
+    rgb.Rshift = 16; rgb.Gshift = 8; rgb.Bshift = 0;
+#endif
+    SDL_Surface* converted = SDL_ConvertSurface(loaded, &rgb, SDL_SWSURFACE);
+    SDL_FreeSurface(loaded);
+    if (!converted) return false;
+
+    const int w = converted->w;
+    const int h = converted->h;
+    if (w <= 0 || h <= 0) {
+        SDL_FreeSurface(converted);
+        return false;
+    }
+    const size_t row = static_cast<size_t>(w) * 3;
+    unsigned char* pixels = new unsigned char[row * static_cast<size_t>(h)];
+    SDL_LockSurface(converted);
+    const unsigned char* src = static_cast<const unsigned char*>(converted->pixels);
+    // SDL surfaces are top row first; the game expects bottom row first.
+    for (int j = 0; j < h; ++j) {
+        std::memcpy(pixels + row * static_cast<size_t>(j),
+                    src + static_cast<size_t>(converted->pitch) * static_cast<size_t>(h - 1 - j), row);
+    }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+
+    out->width = w;
+    out->height = h;
+    out->rgb = pixels;
+    return true;
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, playing and testing Velmor needs.
+# Only what is missing is installed, so a second run does nothing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  freeglut3-dev libgl-dev libglu1-mesa-dev
+  libsdl1.2-dev libsdl-mixer1.2-dev
+  libjpeg62-turbo-dev
+  libfreetype-dev fonts-dejavu-core
+  googletest libgtest-dev libbenchmark-dev libstb-dev
+  xvfb xauth xdotool imagemagick
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  run() { "$@"; }
+else
+  command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  run() { sudo "$@"; }
+fi
+export DEBIAN_FRONTEND=noninteractive
+run apt-get update -qq
+run apt-get install -y -qq --no-install-recommends "${missing[@]}"
