@@ -1,0 +1,197 @@
+// PlayState construction, teardown, asset loading and the paced tick.
+#include "game/play_state.h"
+
+#include <GL/glut.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/camera.h"
+#include "game/fire_grid.h"
+#include "game/hero.h"
+#include "game/level1.h"
+#include "game/placement.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/quad_lists.h"
+#include "gfx/texture.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr double kTickMilliseconds = 10.0;
+
+// Loads count numbered pictures "<folder>/NN.<ext>" into consecutive slots from first.
+void LoadNumbered(unsigned int* textures, int first, int count, const char* folder, const char* ext) {
+    char path[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(path, sizeof path, "%s/%02d.%s", folder, i, ext);
+        LoadTexture(&textures[first + i], path);
+    }
+}
+
+Mix_Chunk* LoadSound(const char* path) {
+    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    if (!stream) return nullptr;
+    return Mix_LoadWAV_RW(stream, 1);
+}
+
+}  // namespace
+
+PlayState::PlayState() {
+    glutSetCursor(GLUT_CURSOR_NONE);
+    soundOn = true;
+    levelMap = new Level1(0, 0, 2048, 2048, 4, 4);
+    camera = new Camera();
+    font = new BitmapFont();
+    hero = new Hero(500, 1777, 60, 135, 3.0f, 0);
+    // The first flames draw their pictures from the generator before it is seeded.
+    fireGrid = new FireGrid();
+    srand(MillisecondClock());
+    placeBoxes();
+    placeDoors();
+    placeDebris();
+
+    // The baseline comes before the slow loading below, so the first update ticks at once.
+    if (ReadHighResFrequency(&counterFrequency)) {
+        ReadHighResCounter(&lastTickTime);
+    } else {
+        lastTickTime = static_cast<int64_t>(MillisecondClock());
+    }
+    tick = 0;
+
+    loadTextures();
+    buildDisplayLists();
+    if (soundOn) loadSounds();
+    if (soundOn && Mix_Playing(0) == 0 && chunks[kFireSound - kFirstSoundSlot]) {
+        Mix_PlayChannelTimed(0, chunks[kFireSound - kFirstSoundSlot], -1, -1);
+    }
+}
+
+PlayState::~PlayState() {
+    const int tileCount = levelMap->getTileColumns() * levelMap->getTileRows();
+
+    delete hero;
+    delete levelMap;
+    delete camera;
+    delete font;
+    delete fireGrid;
+    hero = nullptr;
+    levelMap = nullptr;
+    camera = nullptr;
+    font = nullptr;
+    fireGrid = nullptr;
+
+    deleteBoxes();
+    deleteDoors();
+    deleteDebris();
+
+    glDeleteTextures(16, &textures[0]);
+    glDeleteTextures(48, &textures[16]);
+    glDeleteTextures(2, &textures[68]);
+    glDeleteTextures(18, &textures[70]);
+    glDeleteTextures(2, &textures[66]);
+    glDeleteTextures(16, &textures[88]);
+    glDeleteTextures(2, &textures[104]);
+
+    glDeleteLists(tileLists, tileCount);
+    const unsigned int pairs[] = {heroQuads, boxQuads, iconQuads, barQuads, doorQuads,
+                                  doorwayQuads, flameQuads, chunkQuads, spotQuads, screenQuads};
+    for (unsigned int first : pairs) glDeleteLists(first, 2);
+
+    // Freeing a chunk also stops a channel that plays it, so the fire loop ends here.
+    for (Mix_Chunk*& sound : chunks) {
+        if (sound) Mix_FreeChunk(sound);
+        sound = nullptr;
+    }
+}
+
+void PlayState::loadTextures() {
+    LoadNumbered(textures, 104, 2, "pic/wall", "tga");
+    LoadNumbered(textures, 88, 16, "pic/flame", "tga");
+    LoadNumbered(textures, 68, 2, "pic/box", "tga");
+    LoadNumbered(textures, 70, 18, "pic/expdoor", "tga");
+    LoadTexture(&textures[66], "pic/GUI/font00.tga");
+    LoadTexture(&textures[67], "pic/GUI/health.tga");
+    LoadNumbered(textures, 0, 16, "pic/back/level1", "jpg");
+    LoadNumbered(textures, 16, 4, "pic/hero/stay", "tga");
+    LoadNumbered(textures, 20, 15, "pic/hero/run", "tga");
+    LoadNumbered(textures, 35, 12, "pic/hero/jump", "tga");
+    LoadNumbered(textures, 47, 17, "pic/hero/couch", "tga");
+}
+
+void PlayState::buildDisplayLists() {
+    tileLists = BuildTileLists(levelMap->getTileColumns(), levelMap->getTileRows());
+    heroQuads = buildQuadPair(0, 0, 95, 190);
+    boxQuads = buildQuadPair(0, 0, 80, 80);
+    iconQuads = buildQuadPair(0, 0, 40, 40);
+    barQuads = buildQuadPair(0, 0, 110, 40);
+    doorQuads = buildQuadPair(0, 0, 80, 160);
+    doorwayQuads = buildQuadPair(0, 0, 77, 138);
+    flameQuads = buildQuadPair(0, 0, 220, 190);
+    chunkQuads = buildQuadPair(0, 0, 64, 32);
+    spotQuads = buildQuadPair(0, 0, 80, 40);
+    screenQuads = buildQuadPair(0, 0, 800, 600);
+}
+
+unsigned int PlayState::buildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return BuildQuadPair(x1, y1, x2, y2);
+}
+
+void PlayState::loadSounds() {
+    chunks[kWalkSound - kFirstSoundSlot] = LoadSound("sfx/walk.wav");
+    chunks[kHitSound - kFirstSoundSlot] = LoadSound("sfx/hit.wav");
+    chunks[kFireSound - kFirstSoundSlot] = LoadSound("sfx/fire.wav");
+    chunks[kExplodeSound - kFirstSoundSlot] = LoadSound("sfx/explode.wav");
+}
+
+void PlayState::placeBoxes() { PlaceBoxes(boxes); }
+void PlayState::placeDoors() { PlaceDoors(doors); }
+void PlayState::placeDebris() { PlaceDebris(debris); }
+void PlayState::deleteBoxes() { DeleteBoxes(boxes); }
+void PlayState::deleteDoors() { DeleteDoors(doors); }
+void PlayState::deleteDebris() { DeleteDebris(debris); }
+
+void PlayState::playOnce(int channel, int slot) {
+    Mix_Chunk* sound = chunk(slot);
+    if (sound && Mix_Playing(channel) == 0) Mix_PlayChannelTimed(channel, sound, 0, -1);
+}
+
+void PlayState::update() {
+    // Busy-wait: ticks must be at least 10 ms apart, with the finest clock there is.
+    if (ReadHighResCounter(&counterNow)) {
+        while (static_cast<double>(counterNow - lastTickTime) / static_cast<double>(counterFrequency) *
+                   1000.0 <
+               kTickMilliseconds) {
+            ReadHighResCounter(&counterNow);
+        }
+    } else {
+        while (counterNow - lastTickTime < 10) {
+            counterNow = static_cast<int64_t>(MillisecondClock());
+        }
+    }
+    lastTickTime = counterNow;
+    tick += 1;
+
+    if (hero->dead || hero->won) {
+        Mix_HaltChannel(0);
+    } else {
+        hero->update(levelMap, boxes, camera, tick);
+        hero->checkHazards(doors, fireGrid, debris);
+        if (soundOn) {
+            if (hero->stepSound) playOnce(1, kWalkSound);
+            if (hero->hitSound) playOnce(2, kHitSound);
+        }
+        for (ExplodingDoor* door : doors) {
+            if (!door) continue;
+            door->update(hero->body, tick, camera);
+            if (soundOn && door->explosionStarted) playOnce(3, kExplodeSound);
+        }
+        for (FallingDebris* point : debris) {
+            if (point) point->update(tick);
+        }
+        fireGrid->update(tick, hero->body.y);
+    }
+    glutPostRedisplay();
+}

@@ -1,0 +1,93 @@
+// One play-through: the level, the hero, the hazards, their pictures, sounds and display lists,
+// advanced in fixed ticks of at least 10 ms and drawn frame by frame.
+#pragma once
+#include <cstdint>
+
+#include "game/box.h"
+#include "game/exploding_door.h"
+#include "game/falling_debris.h"
+
+class BitmapFont;
+class Camera;
+class FireGrid;
+class Flame;
+class Hero;
+class Level1;
+struct Mix_Chunk;
+
+// Asset slots: pictures 0 to 105 hold GL texture names, sounds 106 to 109 SDL_mixer chunks.
+constexpr int kTextureSlots = 106;
+constexpr int kFirstSoundSlot = 106;
+constexpr int kSoundSlots = 4;
+constexpr int kWalkSound = 106;     // channel 1
+constexpr int kHitSound = 107;      // channel 2
+constexpr int kFireSound = 108;     // channel 0, looping
+constexpr int kExplodeSound = 109;  // channel 3
+
+class PlayState {
+public:
+    PlayState();
+    ~PlayState();
+    PlayState(const PlayState&) = delete;
+    PlayState& operator=(const PlayState&) = delete;
+
+    // Waits until at least 10 ms have passed since the last tick, then makes exactly one tick.
+    void update();
+    // Draws one whole frame and swaps the buffers.
+    void draw();
+
+    void loadTextures();
+    void buildDisplayLists();
+    unsigned int buildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void loadSounds();
+    void placeBoxes();
+    void placeDoors();
+    void placeDebris();
+    void deleteBoxes();
+    void deleteDoors();
+    void deleteDebris();
+
+    void drawBackground();
+    void drawObjects();
+    void drawDoor(const ExplodingDoor* door);
+    void drawDebris(const FallingDebris* debris);
+    void drawBox(const Box* box);
+    void drawHero(const Hero* hero);
+    void drawFlame(const Flame* flame);
+    void drawHud(const Hero* hero);
+
+    // The texture name in picture slot 0..105, or the chunk in sound slot 106..109.
+    unsigned int texture(int slot) const { return textures[slot]; }
+    Mix_Chunk* chunk(int slot) const { return chunks[slot - kFirstSoundSlot]; }
+
+    bool soundOn = false;
+    Hero* hero = nullptr;
+    Level1* levelMap = nullptr;
+    Camera* camera = nullptr;
+    BitmapFont* font = nullptr;
+    Box* boxes[kBoxSlots] = {};
+    ExplodingDoor* doors[kDoorSlots] = {};
+    FireGrid* fireGrid = nullptr;
+    FallingDebris* debris[kDebrisSlots] = {};
+    int64_t counterNow = 0;
+    int64_t lastTickTime = 0;
+    int64_t counterFrequency = 0;
+    int32_t tick = 0;
+    unsigned int tileLists = 0;
+    unsigned int heroQuads = 0;
+    unsigned int boxQuads = 0;
+    unsigned int iconQuads = 0;
+    unsigned int barQuads = 0;
+    unsigned int doorQuads = 0;
+    unsigned int doorwayQuads = 0;
+    unsigned int flameQuads = 0;
+    unsigned int chunkQuads = 0;
+    unsigned int spotQuads = 0;
+    unsigned int screenQuads = 0;
+    // The slot table in two typed halves (a chunk pointer does not fit a texture name), numbered as one.
+    unsigned int textures[kTextureSlots] = {};
+    Mix_Chunk* chunks[kSoundSlots] = {};
+
+private:
+    void playOnce(int channel, int slot);
+};
