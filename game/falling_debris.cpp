@@ -1,0 +1,29 @@
+// The release, fall and return cycle of one debris point.
+#include "game/falling_debris.h"
+
+#include <cstdlib>
+
+FallingDebris::FallingDebris(int32_t x, int32_t y) : x(x), y(y) {
+    chunk = new DebrisChunk(x, y - std::rand() % 200, 54, 16);
+    chunk->falling = true;
+}
+
+FallingDebris::~FallingDebris() { delete chunk; }
+
+void FallingDebris::update(int32_t tick) {
+    if (!chunk->falling && tick - lastResetTick > 70) {
+        chunk->falling = true;
+        chunk->harmful = true;
+    }
+    if (chunk->falling) {
+        const Rect r = chunk->getRect();
+        chunk->setRect(r.x, r.y - 4, r.w, r.h);
+    }
+    const Rect r = chunk->getRect();
+    if (y - r.y >= 210 && chunk->falling) {
+        chunk->falling = false;
+        chunk->harmful = false;
+        chunk->setRect(x, y, r.w, r.h);
+        lastResetTick = tick;
+    }
+}

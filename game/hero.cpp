@@ -1,0 +1,144 @@
+// The hero's tick: keys, jump and fall, sideways moves, frames, triggers, hurt, camera, exit;
+// and the hazards' contact with the hit rectangle.
+#include "game/hero.h"
+
+#include "app/input_state.h"
+#include "game/collision.h"
+
+Hero::Hero(int32_t x, int32_t y, int32_t w, int32_t h, float speed, int32_t jumpPower)
+    : Actor(x, y, w, h, speed, jumpPower) {}
+
+bool Hero::soundTrigger(int index) const {
+    if (index == 0) return stepSound;
+    if (index == 1) return hitSound;
+    return false;
+}
+
+void Hero::update(const LevelMap* levelMap, Box* const* boxes, Camera* camera, int32_t tick) {
+    stepSound = false;
+    hitSound = false;
+    walking = false;
+    crouching = false;
+
+    // UP must be released on the ground before the next jump.
+    if (grounded && !IsKeyDown(kKeyUp) && !hurt) jumpArmed = true;
+    if (IsKeyDown(kKeyUp) && jumpArmed && !hurt) {
+        jumping = true;
+        jumpArmed = false;
+        airTicks = 0;
+        airDrop = 0;
+        frame = 19;
+    }
+
+    if (jumping) {
+        riseStep(levelMap, boxes);
+        if (tick % 3 == 0 && frame < 26) frame += 1;
+    }
+
+    falling = !(climbing || jumping);
+
+    bool showsFall = false;
+    if (falling) {
+        const int32_t gap = fallStep(levelMap, boxes);
+        if (gap > 30) {
+            showsFall = true;
+            if (frame < 27) frame = 27;
+            if (tick % 12 == 0) {
+                frame += 1;
+                if (frame > 30) frame = 29;
+            }
+        }
+    }
+    // A short drop keeps falling only while a falling picture is already showing.
+    if (!showsFall && (frame < 27 || frame > 31)) falling = false;
+
+    if (!jumping && !falling && !hurt && IsKeyDown(kKeyDown)) crouching = true;
+
+    if (!hurt) {
+        const float s = crouching ? speed - 1.0f : speed;
+        const bool left = IsKeyDown(kKeyLeft) && !IsKeyDown(kKeyRight);
+        const bool right = !left && IsKeyDown(kKeyRight) && !IsKeyDown(kKeyLeft);
+        if (left || right) {
+            const float moved = left ? static_cast<float>(body.x) - s : static_cast<float>(body.x) + s;
+            body.x = static_cast<int32_t>(moved);
+            const bool blocked = resolveMove(levelMap, boxes, left ? 0 : 1);
+            if (!blocked) {
+                walking = true;
+                const int32_t from = left ? 0 : 1;
+                if (facing == from) {
+                    facing = 1 - from;
+                    if (!jumping && !falling) frame = crouching ? 32 : 4;
+                }
+            }
+        } else {
+            climbing = false;
+        }
+    }
+
+    if (walking && !jumping && !falling) {
+        if (!crouching) {
+            if (tick % 4 == 0) frame += 1;
+            if (frame < 4 || frame > 18) frame = 4;
+            if (frame % 7 == 0) stepSound = true;
+        } else {
+            if (tick % 3 == 0) frame += 1;
+            if (frame < 32 || frame > 46) frame = 32;
+            if ((frame - 1) % 7 == 0) stepSound = true;
+        }
+    }
+
+    if (!jumping && !falling && !walking && !hurt) {
+        if (!crouching) {
+            if (tick % 20 == 0) frame += 1;
+            if (frame > 3) frame = 0;
+        } else {
+            frame = 31;
+        }
+    }
+
+    if (hurt) {
+        if (frame != 47) hitSound = true;
+        frame = 47;
+    } else {
+        lastUnhurtTick = tick;
+    }
+    if (tick - lastUnhurtTick >= 30) hurt = false;
+
+    hitRect = Rect{body.x + 15, body.y, 30, crouching ? 80 : 135};
+
+    camera->follow(body, *levelMap);
+
+    if (body.x <= 100 && body.y <= 150) won = true;
+}
+
+void Hero::checkHazards(ExplodingDoor* const* doors, FireGrid* fireGrid, FallingDebris* const* debris) {
+    bool hit = false;
+    for (int i = 0; i < kDoorSlots; ++i) {
+        ExplodingDoor* door = doors[i];
+        if (door != nullptr && RectsOverlap(hitRect, door->rect) && door->exploding && door->harmful) {
+            health -= 20;
+            door->harmful = false;
+            hit = true;
+        }
+    }
+    for (int i = 0; i < kDebrisSlots; ++i) {
+        if (debris[i] == nullptr) continue;
+        DebrisChunk* chunk = debris[i]->chunk;
+        if (RectsOverlap(hitRect, chunk->rect) && chunk->harmful) {
+            health -= 10;
+            chunk->harmful = false;
+            hit = true;
+        }
+    }
+    for (int floor = 0; floor < kFireFloors; ++floor) {
+        for (int slot = 0; slot < kFireSlots; ++slot) {
+            const Flame* flame = fireGrid->at(floor, slot);
+            if (flame != nullptr && RectsOverlap(hitRect, flame->rect) && !flame->growing) health -= 1;
+        }
+    }
+    if (health < 1) {
+        dead = true;
+        health = 0;
+    }
+    if (hit) hurt = true;
+}
