@@ -1,0 +1,38 @@
+// Full-screen game mode needs a display that can switch to 800x600 at 16 bits; virtual servers
+// and most desktops cannot, and everything after start-up needs a GL context, hence the window.
+#include "app/display.h"
+
+#include <GL/glut.h>
+
+#include "platform/swap_interval.h"
+
+void InitDisplay(int mode) {
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
+    if (mode == 1) {
+        glutGameModeString("800x600:16");
+        if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) && glutEnterGameMode() != 0) return;
+        mode = 0;
+    }
+    if (mode == 0) {
+        glutInitWindowSize(800, 600);
+        glutInitWindowPosition(0, 0);
+        glutCreateWindow("Velmor");
+    }
+}
+
+void ResizeView(int width, int height) {
+    glViewport(0, 0, width, height);
+    glutReshapeWindow(800, 600);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 800, 0, 600, -1, 1);
+}
+
+void InitGLState() {
+    DisableSwapInterval();
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    // Every quad of the game is wound counter-clockwise with y up.
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+}

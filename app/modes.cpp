@@ -1,0 +1,51 @@
+// A switch always destroys the old mode before creating the new one, so every mode starts fresh.
+#include "app/modes.h"
+
+#include <cstdlib>
+
+#include "app/input_state.h"
+#include "game/play_state.h"
+#include "menu/main_menu.h"
+
+bool menuActive = true;
+bool playActive = false;
+MainMenu* currentMenu = nullptr;
+PlayState* currentPlay = nullptr;
+
+namespace {
+constexpr int kEsc = 27;
+}  // namespace
+
+void OnDisplay() {
+    if (menuActive) currentMenu->draw();
+    if (playActive) currentPlay->draw();
+}
+
+void OnIdle() {
+    if (menuActive) currentMenu->update();
+    if (playActive) currentPlay->update();
+
+    // A play-through created here gets its first tick in the next call.
+    if (menuActive && currentMenu->wantsNewGame()) {
+        menuActive = false;
+        playActive = true;
+        delete currentMenu;
+        currentMenu = nullptr;
+        currentPlay = new PlayState();
+    }
+    // Esc still held from the call that started the play-through sends the player straight back.
+    if (playActive && IsKeyDown(kEsc)) {
+        menuActive = true;
+        playActive = false;
+        delete currentPlay;
+        currentPlay = nullptr;
+        currentMenu = new MainMenu();
+    }
+    // A fresh menu starts with its requests clear, so it never exits here.
+    if (menuActive && currentMenu->wantsExit()) {
+        menuActive = false;
+        delete currentMenu;
+        currentMenu = nullptr;
+        std::exit(0);  // runs the at-exit handlers, SDL_Quit among them
+    }
+}

@@ -1,0 +1,89 @@
+// The button pictures are 256 x 64 and sit 8 units left of and 7 below their hit areas.
+#include "menu/main_menu.h"
+
+#include <GL/glut.h>
+
+#include "gfx/quad_lists.h"
+#include "gfx/texture.h"
+#include "menu/menu_button.h"
+
+MainMenu::MainMenu()
+    : newButton(nullptr),
+      exitButton(nullptr),
+      exitRequested(false),
+      newGameRequested(false),
+      newTexture(0),
+      exitTexture(0),
+      glowTexture(0),
+      backgroundTexture(0),
+      buttonQuad(0),
+      backgroundQuad(0) {
+    glutSetCursor(GLUT_CURSOR_RIGHT_ARROW);  // a play-through hides it
+    newButton = new MenuButton(420, 480, 240, 50);
+    exitButton = new MenuButton(530, 370, 240, 50);
+    loadTextures();
+    buildQuads();
+}
+
+MainMenu::~MainMenu() {
+    delete newButton;
+    delete exitButton;
+    const GLuint buttonTextures[3] = {newTexture, exitTexture, glowTexture};
+    glDeleteTextures(3, buttonTextures);
+    glDeleteTextures(1, &backgroundTexture);
+    glDeleteLists(buttonQuad, 1);
+    glDeleteLists(backgroundQuad, 1);
+}
+
+void MainMenu::loadTextures() {
+    // A missing picture is reported by the loader and leaves its name 0; the menu goes on.
+    LoadTexture(&newTexture, "pic/GUI/btnnew.jpg");
+    LoadTexture(&exitTexture, "pic/GUI/btnexit.jpg");
+    LoadTexture(&glowTexture, "pic/GUI/btnglow.jpg");
+    LoadTexture(&backgroundTexture, "pic/back/menuback.jpg");
+}
+
+void MainMenu::buildQuads() {
+    buttonQuad = buildQuad(0, 0, 256, 64);
+    backgroundQuad = buildQuad(0, 0, 600, 600);
+}
+
+unsigned int MainMenu::buildQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return BuildSingleQuad(x1, y1, x2, y2); }
+
+void MainMenu::update() {
+    newButton->update();
+    exitButton->update();
+    if (newButton->isClicked()) newGameRequested = true;
+    if (exitButton->isClicked()) exitRequested = true;
+    glutPostRedisplay();
+}
+
+void MainMenu::draw() {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // The background is 600 wide; the strip right of it stays black.
+    glBindTexture(GL_TEXTURE_2D, backgroundTexture);
+    glCallList(backgroundQuad);
+    glBindTexture(GL_TEXTURE_2D, newTexture);
+    drawButton(newButton);
+    glBindTexture(GL_TEXTURE_2D, exitTexture);
+    drawButton(exitButton);
+    glFlush();
+    glutSwapBuffers();
+}
+
+void MainMenu::drawButton(const MenuButton* button) {
+    glLoadIdentity();
+    glTranslatef(static_cast<GLfloat>(button->rect.x - 8), static_cast<GLfloat>(button->rect.y - 7), 0);
+    glCallList(buttonQuad);
+    if (button->isHovered()) {
+        // Each channel becomes 2 x glow x button, clamped: white glow doubles, mid-grey keeps.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
+        glBindTexture(GL_TEXTURE_2D, glowTexture);
+        glCallList(buttonQuad);
+        glDisable(GL_BLEND);
+    }
+}

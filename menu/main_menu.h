@@ -1,0 +1,40 @@
+// The title screen: a background picture and the New and Exit buttons, lit under the mouse.
+// It only records clicks; the shell asks for them after each update and acts on them.
+#pragma once
+
+#include <cstdint>
+
+class MenuButton;
+
+class MainMenu {
+public:
+    MainMenu();   // shows the arrow pointer, creates the buttons, loads the pictures, builds the quads
+    ~MainMenu();  // releases all of it
+
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+
+    void update();  // one menu step: hit-tests both buttons, records clicks, asks for a redisplay
+    void draw();    // one whole frame, swapped
+
+    bool wantsNewGame() const { return newGameRequested; }
+    bool wantsExit() const { return exitRequested; }
+
+    void loadTextures();
+    void buildQuads();
+    // Draws the button picture bound by the caller at the button's place, glowing when hovered.
+    void drawButton(const MenuButton* button);
+    // One list over (x1, y1)-(x2, y2) with the picture's first row at the top (JPEG rows).
+    static unsigned int buildQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+    MenuButton* newButton;
+    MenuButton* exitButton;
+    bool exitRequested;
+    bool newGameRequested;
+    unsigned int newTexture;  // 0 while its picture failed to load
+    unsigned int exitTexture;
+    unsigned int glowTexture;
+    unsigned int backgroundTexture;
+    unsigned int buttonQuad;      // 256 x 64, for both buttons and the glow
+    unsigned int backgroundQuad;  // 600 x 600
+};
