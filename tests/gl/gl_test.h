@@ -10,8 +10,9 @@ namespace gltest {
 // texturing on, modelview identity, blending off.
 void ResetState();
 
-// The colour at window pixel (x, y), y up, from the back buffer; 0..255 per channel.
-std::array<int, 3> ReadPixel(int x, int y);
+// The colour at window pixel (x, y), y up, from the back buffer (or the front one, after a
+// pass that swapped); 0..255 per channel.
+std::array<int, 3> ReadPixel(int x, int y, GLenum buffer = GL_BACK);
 
 // A w x h RGBA texture from packed rows (row 0 uploaded first); returns its name.
 unsigned int MakeTexture(int w, int h, const unsigned char* rgba);

@@ -22,10 +22,10 @@ void ResetState() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::array<int, 3> ReadPixel(int x, int y) {
+std::array<int, 3> ReadPixel(int x, int y, GLenum buffer) {
     unsigned char rgb[3] = {0, 0, 0};
     glFinish();
-    glReadBuffer(GL_BACK);
+    glReadBuffer(buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     return {rgb[0], rgb[1], rgb[2]};
