@@ -1,0 +1,61 @@
+// Picks a reader by the file name and uploads its picture as one GL texture.
+#include "gfx/texture.h"
+
+#include "gfx/bmp_reader.h"
+#include "gfx/jpg_reader.h"
+#include "gfx/tga_reader.h"
+
+#include <GL/gl.h>
+
+#include <cstring>
+
+namespace {
+
+// The pixel format that matches the buffer's layout, or 0 when we have none. Grey JPEGs
+// carry one or two channels: uploading those as RGB would read past the pixels.
+GLenum FormatFor(int32_t components) {
+    switch (components) {
+        case 1: return GL_LUMINANCE;
+        case 2: return GL_LUMINANCE_ALPHA;
+        case 3: return GL_RGB;
+        case 4: return GL_RGBA;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool LoadTexture(unsigned int* texture, const char* path) {
+    if (!path) return false;
+
+    Image* image = nullptr;
+    if (std::strstr(path, ".jpg")) {
+        image = LoadJPG(path);
+    } else if (std::strstr(path, ".tga")) {
+        image = LoadTGA(path);
+    } else if (std::strstr(path, ".bmp")) {
+        image = LoadBMP(path);
+    } else {
+        return false;
+    }
+    if (!image) return false;
+
+    const GLenum format = FormatFor(image->components);
+    if (format == 0) {
+        DestroyImage(image);
+        return false;
+    }
+
+    glGenTextures(1, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, *texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, image->components, image->width, image->height, 0, format,
+                 GL_UNSIGNED_BYTE, image->pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+
+    DestroyImage(image);
+    return true;
+}
