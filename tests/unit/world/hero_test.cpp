@@ -1,0 +1,274 @@
+// The hero's movement, frames and triggers, driven through the input table tick by tick.
+#include "game/hero.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/input_state.h"
+#include "game/level1.h"
+#include "game/placement.h"
+
+namespace {
+
+class HeroTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetInputState();
+        for (Box*& box : boxes) box = nullptr;
+    }
+    void TearDown() override {
+        ResetInputState();
+        DeleteBoxes(boxes);
+    }
+
+    void Place(int32_t x, int32_t y) { hero = Hero(x, y, 60, 135, 3.0f, 0); }
+    void Tick() { hero.update(&level, boxes, &camera, ++tick); }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) Tick();
+    }
+
+    Level1 level{0, 0, 2048, 2048, 4, 4};
+    Box* boxes[kBoxSlots];
+    Camera camera;
+    Hero hero{500, 1777, 60, 135, 3.0f, 0};
+    int32_t tick = 0;
+};
+
+TEST_F(HeroTest, FirstUpdateSettlesOnTheTopFloorAndPlacesTheCamera) {
+    Tick();
+    EXPECT_EQ(hero.body.y, 1776);
+    EXPECT_TRUE(hero.grounded);
+    EXPECT_FALSE(hero.falling);
+    EXPECT_EQ(hero.airTicks, 20);
+    EXPECT_EQ(camera.getX(), -80.0f);
+    EXPECT_EQ(camera.getY(), -1448.0f);
+    Ticks(5);
+    EXPECT_EQ(hero.body.y, 1776) << "standing keeps the body 1 above the line";
+}
+
+TEST_F(HeroTest, JumpRisesSeventySevenInTwentyFiveTicksAndLandsOnTheFiftyFirst) {
+    Tick();
+    Tick();  // on the ground with UP released: armed
+    PressKey(kKeyUp);
+    const std::map<int, int32_t> heightAfter = {{1, 1780}, {12, 1824}, {13, 1827}, {18, 1842}, {19, 1844},
+                                                {25, 1853}, {26, 1852}, {49, 1780}, {50, 1776}};
+    for (int k = 1; k <= 51; ++k) {
+        Tick();
+        if (k <= 25) {
+            EXPECT_TRUE(hero.frame >= 19 && hero.frame <= 26) << "rising picture, update " << k;
+        }
+        const auto expected = heightAfter.find(k);
+        if (expected != heightAfter.end()) {
+            EXPECT_EQ(hero.body.y, expected->second) << "update " << k;
+        }
+        EXPECT_EQ(hero.jumping, k <= 25) << "update " << k;
+        EXPECT_EQ(hero.grounded, k == 51) << "update " << k;
+    }
+    EXPECT_EQ(hero.body.y, 1776);
+    EXPECT_EQ(hero.airTicks, 20);
+}
+
+TEST_F(HeroTest, HoldingUpDoesNotRepeatTheJump) {
+    Ticks(2);
+    PressKey(kKeyUp);
+    Ticks(51);  // a whole jump, landed with UP still held
+    ASSERT_TRUE(hero.grounded);
+    Ticks(10);
+    EXPECT_FALSE(hero.jumping);
+    EXPECT_EQ(hero.body.y, 1776);
+    ReleaseKey(kKeyUp);
+    Tick();
+    PressKey(kKeyUp);
+    Tick();
+    EXPECT_TRUE(hero.jumping);
+    EXPECT_EQ(hero.body.y, 1780);
+}
+
+struct BoxCase {
+    int32_t startX;
+    int32_t facingAfter;  // walking towards the box turns the hero; being blocked does not
+};
+
+class HeroBoxTest : public HeroTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(HeroBoxTest, WalkingIntoABoxStopsOneUnitShort) {
+    boxes[0] = new Box(620, 1775, 74, 50, 0);
+    Place(GetParam().startX, 1777);
+    Tick();
+    PressKey(kKeyRight);
+    for (int i = 0; i < 80; ++i) {
+        Tick();
+        ASSERT_LE(hero.body.x + hero.body.w, 619) << "tick " << tick;
+    }
+    EXPECT_EQ(boxes[0]->rect.x - (hero.body.x + hero.body.w), 1);
+    EXPECT_FALSE(hero.walking);
+    EXPECT_FALSE(hero.climbing);
+    EXPECT_EQ(hero.body.y, 1776);
+    EXPECT_EQ(hero.facing, GetParam().facingAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, HeroBoxTest, ::testing::Values(BoxCase{559, 1}, BoxCase{400, 0}));
+
+TEST_F(HeroTest, ClimbsTheLowestTreadWhileTheKeyIsHeld) {
+    Place(1650, 1527);  // floor line 1525, the tread 1724..1744 stands at 1545
+    Tick();
+    ASSERT_EQ(hero.body.y, 1526);
+    PressKey(kKeyRight);
+    while (!hero.climbing && tick < 20) Tick();
+    ASSERT_TRUE(hero.climbing);
+    EXPECT_EQ(hero.body.x + hero.body.w, 1723) << "pushed back against the tread's end";
+    EXPECT_EQ(hero.body.y, 1529);
+    const int32_t x = hero.body.x;
+    while (hero.climbing) {
+        const int32_t y = hero.body.y;
+        Tick();
+        if (hero.climbing) {
+            EXPECT_EQ(hero.body.x, x);
+            EXPECT_EQ(hero.body.y, y + 3);
+        }
+    }
+    EXPECT_EQ(hero.body.y, 1547) << "clear of the tread";
+    Tick();
+    EXPECT_TRUE(hero.grounded);
+    EXPECT_EQ(hero.body.y, 1546) << "landed on the tread";
+}
+
+TEST_F(HeroTest, ReleasingTheKeyMidClimbFallsBack) {
+    Place(1650, 1527);
+    Tick();
+    PressKey(kKeyRight);
+    while (!hero.climbing && tick < 20) Tick();
+    Ticks(2);
+    ASSERT_TRUE(hero.climbing);
+    ASSERT_GT(hero.body.y, 1526);
+    ReleaseKey(kKeyRight);
+    Tick();
+    EXPECT_FALSE(hero.climbing);
+    Ticks(10);
+    EXPECT_EQ(hero.body.y, 1526);
+    EXPECT_TRUE(hero.grounded);
+}
+
+TEST_F(HeroTest, CrouchingShrinksTheHitRectAndSlowsTheWalk) {
+    Place(800, 1777);
+    Tick();
+    EXPECT_EQ(hero.hitRect.h, 135);
+    EXPECT_EQ(hero.hitRect.x, 815);
+    EXPECT_EQ(hero.hitRect.w, 30);
+    PressKey(kKeyDown);
+    Tick();
+    EXPECT_TRUE(hero.crouching);
+    EXPECT_EQ(hero.frame, 31u);
+    EXPECT_EQ(hero.hitRect.h, 80);
+    PressKey(kKeyRight);
+    for (int i = 0; i < 40; ++i) {
+        const int32_t x = hero.body.x;
+        Tick();
+        EXPECT_EQ(hero.body.x, x + 2);
+        EXPECT_GE(hero.frame, 32u);
+        EXPECT_LE(hero.frame, 46u);
+        EXPECT_EQ(hero.stepSound, hero.frame == 36 || hero.frame == 43) << "frame " << hero.frame;
+        EXPECT_EQ(hero.hitRect.h, 80);
+    }
+    ReleaseKey(kKeyDown);
+    Tick();
+    EXPECT_EQ(hero.hitRect.h, 135);
+    EXPECT_GE(hero.frame, 4u);
+    EXPECT_LE(hero.frame, 18u);
+}
+
+TEST_F(HeroTest, WalkingShowsRunPicturesWithStepsOnSevenAndFourteen) {
+    Place(700, 1777);
+    Tick();
+    PressKey(kKeyRight);
+    Tick();
+    EXPECT_EQ(hero.facing, 0);
+    EXPECT_EQ(hero.frame, 4u) << "a turn restarts the run pictures";
+    bool sawStep = false;
+    for (int i = 0; i < 70; ++i) {
+        const uint32_t before = hero.frame;
+        const int32_t x = hero.body.x;
+        Tick();
+        EXPECT_EQ(hero.body.x, x + 3);
+        if (tick % 4 != 0) {
+            EXPECT_EQ(hero.frame, before);
+        }
+        EXPECT_EQ(hero.stepSound, hero.frame == 7 || hero.frame == 14);
+        EXPECT_FALSE(hero.soundTrigger(1));
+        sawStep = sawStep || hero.soundTrigger(0);
+    }
+    EXPECT_TRUE(sawStep);
+    ReleaseKey(kKeyRight);
+    Tick();
+    EXPECT_LE(hero.frame, 3u) << "standing pictures again";
+}
+
+TEST_F(HeroTest, WalkingDownAStaircaseShowsNoFallingPictures) {
+    Place(1870, 1757);  // over the top treads of the first right-hand staircase
+    Tick();
+    ASSERT_EQ(hero.body.y, 1756);
+    PressKey(kKeyLeft);
+    while (hero.body.y > 1526 && tick < 200) {
+        Tick();
+        EXPECT_TRUE(hero.frame >= 4 && hero.frame <= 18) << "frame " << hero.frame << " at tick " << tick;
+    }
+    EXPECT_EQ(hero.body.y, 1526);
+}
+
+TEST_F(HeroTest, WalkingOffABoxShowsTheFallingPictureAtOnce) {
+    boxes[0] = new Box(800, 1775, 74, 50, 1);
+    Place(830, 1827);
+    Tick();
+    ASSERT_EQ(hero.body.y, 1826);
+    PressKey(kKeyRight);
+    while (hero.body.y == 1826 && tick < 100) Tick();
+    EXPECT_EQ(hero.body.y, 1824);
+    EXPECT_EQ(hero.frame, 27u);
+    while (!hero.grounded && tick < 200) Tick();
+    EXPECT_EQ(hero.body.y, 1776);
+}
+
+struct ExitCase {
+    int32_t x;
+    bool won;
+};
+
+class HeroExitTest : public HeroTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(HeroExitTest, ExitBoundIsInclusive) {
+    Place(GetParam().x, 27);
+    Tick();
+    ASSERT_EQ(hero.body.y, 26);
+    EXPECT_EQ(hero.won, GetParam().won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, HeroExitTest, ::testing::Values(ExitCase{100, true}, ExitCase{101, false}));
+
+TEST_F(HeroTest, HurtLastsThirtyTicksIgnoresKeysAndTriggersTheHitOnce) {
+    Place(800, 1777);
+    Ticks(4);
+    hero.hurt = true;  // as a hit in the hazard contact of tick 4 leaves it
+    const int32_t hitTick = tick;
+    const int32_t x = hero.body.x;
+    PressKey(kKeyRight);
+    for (int k = 1; k <= 30; ++k) {
+        Tick();
+        EXPECT_EQ(hero.frame, 47u);
+        EXPECT_EQ(hero.hitSound, tick == hitTick + 1) << "tick " << tick;
+        EXPECT_EQ(hero.soundTrigger(1), hero.hitSound);
+        EXPECT_EQ(hero.body.x, x) << "keys are ignored while hurt";
+        EXPECT_EQ(hero.hurt, k < 30) << "tick " << tick;
+    }
+    Tick();
+    EXPECT_EQ(hero.body.x, x + 3);
+}
+
+TEST_F(HeroTest, SoundTriggerOutsideThePairIsNeverSet) {
+    hero.stepSound = true;
+    hero.hitSound = true;
+    EXPECT_FALSE(hero.soundTrigger(2));
+    EXPECT_FALSE(hero.soundTrigger(-1));
+}
+
+}  // namespace
