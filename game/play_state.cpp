@@ -64,8 +64,10 @@ PlayState::PlayState() {
     loadTextures();
     buildDisplayLists();
     if (soundOn) loadSounds();
-    if (soundOn && Mix_Playing(0) == 0 && chunks[kFireSound - kFirstSoundSlot]) {
-        Mix_PlayChannelTimed(0, chunks[kFireSound - kFirstSoundSlot], -1, -1);
+    // SDL_mixer's channel calls read its channel table unchecked, and without an audio device
+    // there is none; every chunk is missing then, so channels are asked only about a chunk we hold.
+    if (soundOn && chunk(kFireSound) && Mix_Playing(0) == 0) {
+        Mix_PlayChannelTimed(0, chunk(kFireSound), -1, -1);
     }
 }
 
@@ -175,7 +177,8 @@ void PlayState::update() {
     tick += 1;
 
     if (hero->dead || hero->won) {
-        Mix_HaltChannel(0);
+        // Only the fire loop plays on channel 0; without its chunk there is nothing to stop.
+        if (chunk(kFireSound)) Mix_HaltChannel(0);
     } else {
         hero->update(levelMap, boxes, camera, tick);
         hero->checkHazards(doors, fireGrid, debris);

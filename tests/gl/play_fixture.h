@@ -1,0 +1,152 @@
+// Shared by the play-state GL tests: a scripted clock, the audio device, a channel-finish
+// counter and front-buffer read-back.
+#pragma once
+#include <GL/glut.h>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+#include "app/audio.h"
+#include "app/input_state.h"
+#include "game/play_state.h"
+#include "gl_test.h"
+#include "platform/clock.h"
+
+namespace playtest {
+
+// Counter in microseconds. Each read returns the current value and then moves it on by step,
+// so a busy-wait always comes to an end. Setting realTime makes the counter follow the
+// monotonic clock instead.
+struct ScriptedClock {
+    static inline int64_t counter = 0;
+    static inline int64_t step = 1000;
+    static inline bool counterWorks = true;
+    static inline bool frequencyWorks = true;
+    static inline bool realTime = false;
+    static inline uint32_t milliseconds = 1234;
+    static inline uint32_t millisecondStep = 0;
+    static inline int counterReads = 0;
+
+    static bool Counter(int64_t* counts) {
+        ++counterReads;
+        if (!counterWorks) return false;
+        if (realTime) {
+            timespec ts;
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            *counts = static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+            return true;
+        }
+        *counts = counter;
+        counter += step;
+        return true;
+    }
+    static bool Frequency(int64_t* countsPerSecond) {
+        if (!frequencyWorks) return false;
+        *countsPerSecond = 1000000;
+        return true;
+    }
+    static uint32_t Milliseconds() {
+        const uint32_t now = milliseconds;
+        milliseconds += millisecondStep;
+        return now;
+    }
+    static void Install(uint32_t seed) {
+        counter = 0;
+        step = 1000;
+        counterWorks = true;
+        frequencyWorks = true;
+        realTime = false;
+        milliseconds = seed;
+        millisecondStep = 0;
+        counterReads = 0;
+        SetClockSource(ClockSource{Counter, Frequency, Milliseconds});
+    }
+};
+
+// How many times each mixing channel stopped: a one-shot replaced while playing counts here too.
+inline std::array<std::atomic<int>, 8> channelFinished;
+inline void CountFinished(int channel) {
+    if (channel >= 0 && channel < 8) ++channelFinished[channel];
+}
+inline void ClearFinished() {
+    for (auto& count : channelFinished) count = 0;
+}
+
+inline void OpenAudioOnce() {
+    static const bool opened = InitAudio();
+    ASSERT_TRUE(opened) << "the audio device (SDL_AUDIODRIVER=dummy) did not open";
+}
+
+// The frame that the last swap put on screen.
+inline std::array<int, 3> ReadFrontPixel(int x, int y) {
+    unsigned char rgb[3] = {0, 0, 0};
+    glFinish();
+    glReadBuffer(GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    glReadBuffer(GL_BACK);
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
+// The whole front buffer, rows bottom first, RGB.
+inline std::vector<unsigned char> ReadFrontFrame() {
+    std::vector<unsigned char> rgb(800 * 600 * 3);
+    glFinish();
+    glReadBuffer(GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadBuffer(GL_BACK);
+    return rgb;
+}
+
+// A texture of one opaque colour, for seeing exactly where a quad lands.
+inline unsigned int SolidTexture(unsigned char r, unsigned char g, unsigned char b) {
+    std::vector<unsigned char> rgba(8 * 8 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = r;
+        rgba[i + 1] = g;
+        rgba[i + 2] = b;
+        rgba[i + 3] = 255;
+    }
+    return gltest::MakeTexture(8, 8, rgba.data());
+}
+
+// Runs real PlayStates with the scripted clock and open audio; every test starts with clear input.
+class PlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenAudioOnce();
+        ScriptedClock::Install(20260101);
+        ResetInputState();
+        gltest::ResetState();
+        ClearFinished();
+        Mix_ChannelFinished(CountFinished);
+    }
+    void TearDown() override {
+        delete play;
+        play = nullptr;
+        Mix_ChannelFinished(nullptr);
+        ResetClockSource();
+        ResetInputState();
+        gltest::ResetState();
+    }
+
+    // The next update finds 10 ms passed at its first read: no busy-wait, one tick.
+    void Tick() {
+        ScriptedClock::counter = play->lastTickTime + 10000;
+        play->update();
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) Tick();
+    }
+
+    PlayState* play = nullptr;
+};
+
+}  // namespace playtest
