@@ -1,0 +1,101 @@
+// A door's random zone and delay, its trigger, explosion timing and view shake.
+#include "game/exploding_door.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr Rect kFarAway{100, 1776, 60, 135};
+
+TEST(ExplodingDoorTest, DrawsTheWideningThenTheDelay) {
+    for (unsigned seed : {1u, 7u, 12345u}) {
+        std::srand(seed);
+        const ExplodingDoor door(548, 304, 75, 135);
+        std::srand(seed);
+        const int32_t e = std::rand() % 250;
+        const int32_t delay = std::rand() % 200 + 30;
+        EXPECT_EQ(door.delay, delay);
+        EXPECT_EQ(door.triggerRect.x, 548 - e);
+        EXPECT_EQ(door.triggerRect.y, 304);
+        EXPECT_EQ(door.triggerRect.w, 75 + 2 * e);
+        EXPECT_EQ(door.triggerRect.h, 135);
+        EXPECT_FALSE(door.exploding || door.burnt || door.triggered);
+        EXPECT_TRUE(door.harmful);
+        EXPECT_EQ(door.frame, 0);
+        EXPECT_EQ(door.shakeStep, 10);
+        EXPECT_EQ(door.shakeCount, 0);
+    }
+}
+
+struct TriggerCase {
+    const char* what;
+    Rect body;
+    bool triggers;
+};
+
+class DoorTriggerTest : public ::testing::TestWithParam<TriggerCase> {};
+
+TEST_P(DoorTriggerTest, ArmsOnlyWhenTheBodyTouchesTheZone) {
+    ExplodingDoor door(1000, 304, 75, 135);
+    door.triggerRect = Rect{950, 304, 175, 135};
+    Camera camera;
+    door.update(GetParam().body, 10, &camera);
+    EXPECT_EQ(door.triggered, GetParam().triggers) << GetParam().what;
+    EXPECT_FALSE(door.exploding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoorTriggerTest,
+                         ::testing::Values(TriggerCase{"edge on the zone's left", {890, 276, 60, 135}, true},
+                                           TriggerCase{"one unit left of it", {889, 276, 60, 135}, false},
+                                           TriggerCase{"edge on the zone's right", {1125, 276, 60, 135}, true},
+                                           TriggerCase{"on the floor below", {1000, 26, 60, 135}, false}));
+
+TEST(ExplodingDoorTest, ExplodesDelayTicksAfterTheTriggerAndShakesBackToZero) {
+    ExplodingDoor door(1000, 304, 75, 135);
+    door.triggerRect = door.rect;
+    door.delay = 30;
+    const Rect inside{1000, 276, 60, 135};
+    Camera camera;
+    camera.setX(-500.0f);
+    int shakes = 0;
+    int32_t burntAt = 0;
+    for (int32_t tick = 1; tick <= 300; ++tick) {
+        // In the zone at 100, out again, back at 110: only the first entry counts.
+        const Rect body = (tick == 100 || tick == 110) ? inside : kFarAway;
+        const float before = camera.getX();
+        const bool wasExploding = door.exploding;
+        door.update(body, tick, &camera);
+        EXPECT_EQ(door.explosionStarted, tick == 130) << "tick " << tick;
+        EXPECT_EQ(door.exploding, tick >= 130 && door.frame <= 17) << "tick " << tick;
+        if (camera.getX() != before) {
+            ++shakes;
+            EXPECT_TRUE(wasExploding) << "tick " << tick;
+            EXPECT_EQ(tick % 2, 0);
+            EXPECT_EQ(camera.getX() - before, shakes % 2 == 1 ? -10.0f : 10.0f);
+        }
+        if (door.burnt && burntAt == 0) burntAt = tick;
+    }
+    EXPECT_EQ(door.triggerTick, 100);
+    EXPECT_EQ(shakes, 30);
+    EXPECT_EQ(door.shakeCount, 30);
+    EXPECT_EQ(camera.getX(), -500.0f);
+    EXPECT_EQ(burntAt, 220) << "18 frame steps on the ticks divisible by 5";
+    EXPECT_FALSE(door.exploding);
+    EXPECT_TRUE(door.harmful) << "only the hazard contact spends the harm";
+}
+
+TEST(ExplodingDoorTest, BurntDoorOnlyClearsItsStartFlag) {
+    ExplodingDoor door(1000, 304, 75, 135);
+    door.burnt = true;
+    door.explosionStarted = true;
+    Camera camera;
+    door.update(Rect{1000, 276, 60, 135}, 400, &camera);
+    EXPECT_FALSE(door.explosionStarted);
+    EXPECT_FALSE(door.triggered);
+    EXPECT_EQ(camera.getX(), 0.0f);
+    EXPECT_EQ(door.frame, 0);
+}
+
+}  // namespace
