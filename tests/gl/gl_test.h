@@ -10,9 +10,11 @@ namespace gltest {
 // texturing on, modelview identity, blending off.
 void ResetState();
 
-// The colour at window pixel (x, y), y up, from the back buffer (or the front one, after a
-// pass that swapped); 0..255 per channel.
-std::array<int, 3> ReadPixel(int x, int y, GLenum buffer = GL_BACK);
+// The colour at window pixel (x, y), y up, from the back buffer; 0..255 per channel.
+std::array<int, 3> ReadPixel(int x, int y);
+
+// The colour that the window shows at (x, y), y up, after a pass that swapped the buffers.
+std::array<int, 3> ReadScreenPixel(int x, int y);
 
 // A w x h RGBA texture from packed rows (row 0 uploaded first); returns its name.
 unsigned int MakeTexture(int w, int h, const unsigned char* rgba);

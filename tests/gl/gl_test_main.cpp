@@ -1,6 +1,7 @@
 // Runs the GL tests inside one real GLUT window, so every test has a current GL context.
 #include "gl_test.h"
 
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 namespace gltest {
@@ -22,10 +23,10 @@ void ResetState() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::array<int, 3> ReadPixel(int x, int y, GLenum buffer) {
+std::array<int, 3> ReadPixel(int x, int y) {
     unsigned char rgb[3] = {0, 0, 0};
     glFinish();
-    glReadBuffer(buffer);
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     return {rgb[0], rgb[1], rgb[2]};
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
     glutInitWindowSize(800, 600);
     glutInitWindowPosition(0, 0);
     glutCreateWindow("Velmor GL tests");
+    // Wait for the window to be on screen: the front buffer of an unmapped window reads black, and
+    // freeglut will not handle events for a window without a display callback.
+    static bool shown = false;
+    glutDisplayFunc([] { shown = true; });
+    for (int i = 0; i < 10000 && !shown; ++i) glutMainLoopEvent();
     gltest::ResetState();
     return RUN_ALL_TESTS();
 }

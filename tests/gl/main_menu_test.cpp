@@ -1,0 +1,196 @@
+// The title menu on screen: where the background and the buttons land, the glow blend of the
+// button under the pointer, the requests that clicks leave, and what it releases.
+#include "menu/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "app/input_state.h"
+#include "gl_test.h"
+#include "menu/menu_button.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+const Rgb kBlack{0, 0, 0};
+constexpr int kDown = 0, kUp = 1;  // GLUT_DOWN, GLUT_UP
+
+unsigned int Solid(Rgb c) {
+    std::vector<unsigned char> rgba;
+    for (int i = 0; i < 16; ++i) {
+        rgba.insert(rgba.end(), {static_cast<unsigned char>(c[0]), static_cast<unsigned char>(c[1]),
+                                 static_cast<unsigned char>(c[2]), 255});
+    }
+    return gltest::MakeTexture(4, 4, rgba.data());
+}
+
+void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
+}
+
+// Pointer positions in window pixels (y from the top) over the middle of each hit area.
+constexpr int kOnNewX = 540, kOnNewY = 95, kOnExitX = 650, kOnExitY = 205;
+
+class MainMenuTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetInputState();
+        gltest::ResetState();
+        menu = new MainMenu();
+    }
+    void TearDown() override {
+        delete menu;
+        ResetInputState();
+        gltest::ResetState();
+    }
+
+    // Swaps the loaded pictures for plain colours, so every pixel of the frame is predictable.
+    void Paint(Rgb newColour, Rgb exitColour, Rgb glowColour, Rgb backgroundColour) {
+        for (unsigned int* name : {&menu->newTexture, &menu->exitTexture, &menu->glowTexture, &menu->backgroundTexture})
+            glDeleteTextures(1, name);
+        menu->newTexture = Solid(newColour);
+        menu->exitTexture = Solid(exitColour);
+        menu->glowTexture = Solid(glowColour);
+        menu->backgroundTexture = Solid(backgroundColour);
+    }
+
+    MainMenu* menu = nullptr;
+};
+
+struct GlowCase {
+    const char* name;
+    Rgb button, glow;
+};
+
+TEST_F(MainMenuTest, LitButtonIsTwiceGlowTimesButtonClamped) {
+    const GlowCase cases[] = {
+        {"darker glow darkens, brighter brightens", {153, 102, 51}, {204, 128, 64}},
+        {"white glow doubles and clamps", {200, 100, 0}, {255, 255, 255}},
+        {"mid-grey glow keeps the button", {90, 180, 250}, {128, 128, 128}},
+        {"black glow blacks out", {255, 255, 255}, {0, 0, 0}},
+        {"per channel", {255, 40, 120}, {64, 255, 200}},
+    };
+    OnPassiveMotion(kOnNewX, kOnNewY);
+    menu->update();
+    ASSERT_TRUE(menu->newButton->isHovered());
+    ASSERT_FALSE(menu->exitButton->isHovered());
+    for (const GlowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Paint(c.button, c.button, c.glow, kBlack);
+        gltest::ResetState();
+        glBindTexture(GL_TEXTURE_2D, menu->newTexture);
+        menu->drawButton(menu->newButton);
+        glBindTexture(GL_TEXTURE_2D, menu->exitTexture);
+        menu->drawButton(menu->exitButton);
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        Rgb lit;
+        for (int i = 0; i < 3; ++i) lit[i] = std::min(255, static_cast<int>(std::lround(2.0 * c.glow[i] * c.button[i] / 255.0)));
+        ExpectNear(gltest::ReadPixel(540, 505), lit, 2);
+        ExpectNear(gltest::ReadPixel(700, 400), c.button, 0);  // Exit: not hovered, no glow
+    }
+}
+
+struct FrameProbe {
+    int x, y;
+    Rgb expected;
+};
+
+TEST_F(MainMenuTest, FrameLayout) {
+    const Rgb background{40, 80, 120}, newColour{200, 60, 30}, exitColour{30, 200, 60}, glow{255, 128, 0};
+    const Rgb newLit{255, 60, 0}, exitLit{60, 201, 0};
+    struct PointerCase {
+        const char* name;
+        int x, y;
+        std::vector<FrameProbe> probes;
+    };
+    const PointerCase cases[] = {
+        {"pointer on New",
+         kOnNewX,
+         kOnNewY,
+         {{0, 0, background}, {599, 599, background}, {300, 300, background}, {600, 300, kBlack}, {799, 0, kBlack},
+          {412, 473, newLit}, {411, 473, background}, {412, 472, background}, {599, 536, newLit}, {600, 500, newLit},
+          {667, 536, newLit}, {668, 536, kBlack}, {667, 537, kBlack}, {522, 363, exitColour},
+          {521, 363, background}, {522, 362, background}, {777, 426, exitColour}, {778, 426, kBlack},
+          {777, 427, kBlack}}},
+        {"pointer on Exit",
+         kOnExitX,
+         kOnExitY,
+         {{412, 473, newColour}, {667, 536, newColour}, {522, 363, exitLit}, {777, 426, exitLit}, {700, 300, kBlack}}},
+        {"pointer elsewhere", 100, 100, {{450, 500, newColour}, {700, 400, exitColour}, {100, 500, background}}},
+    };
+    Paint(newColour, exitColour, glow, background);
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnPassiveMotion(c.x, c.y);
+        menu->update();
+        glMatrixMode(GL_MODELVIEW);
+        glTranslatef(50, 50, 0);  // draw sets up its own matrix
+        menu->draw();
+        for (const FrameProbe& p : c.probes) {
+            SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
+            ExpectNear(gltest::ReadScreenPixel(p.x, p.y), p.expected, 2);
+        }
+    }
+}
+
+TEST_F(MainMenuTest, ClicksBecomeRequestsThatStay) {
+    EXPECT_FALSE(menu->wantsNewGame());
+    EXPECT_FALSE(menu->wantsExit());
+
+    OnMouseButton(1, kDown, kOnNewX, kOnNewY);  // the middle button never clicks
+    menu->update();
+    EXPECT_FALSE(menu->wantsNewGame());
+
+    OnMouseButton(0, kDown, 100, 500);  // pressed outside both buttons
+    menu->update();
+    EXPECT_FALSE(menu->wantsNewGame());
+    EXPECT_FALSE(menu->wantsExit());
+
+    OnMouseButton(0, kUp, kOnNewX, kOnNewY);  // released on New
+    menu->update();
+    EXPECT_TRUE(menu->wantsNewGame());
+    EXPECT_FALSE(menu->wantsExit());
+
+    OnPassiveMotion(0, 0);
+    menu->update();
+    EXPECT_TRUE(menu->wantsNewGame()) << "a request is never taken back";
+
+    OnMouseButton(0, kDown, kOnExitX, kOnExitY);
+    menu->update();
+    EXPECT_TRUE(menu->wantsExit());
+    EXPECT_TRUE(menu->wantsNewGame());
+}
+
+TEST_F(MainMenuTest, NewMenuActsOnAClickLeftFromBefore) {
+    OnMouseButton(0, kUp, kOnNewX, kOnNewY);
+    delete menu;
+    menu = new MainMenu();
+    EXPECT_FALSE(menu->wantsNewGame()) << "requests start clear";
+    menu->update();
+    EXPECT_TRUE(menu->wantsNewGame());
+}
+
+TEST_F(MainMenuTest, ShowsTheArrowAndReleasesWhatItMade) {
+    delete menu;
+    glutSetCursor(GLUT_CURSOR_NONE);
+    menu = new MainMenu();
+    EXPECT_EQ(glutGet(GLUT_WINDOW_CURSOR), GLUT_CURSOR_RIGHT_ARROW);
+    EXPECT_EQ(menu->newButton->rect.x, 420);
+    EXPECT_EQ(menu->exitButton->rect.y, 370);
+
+    Paint({1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12});
+    const unsigned int textures[] = {menu->newTexture, menu->exitTexture, menu->glowTexture, menu->backgroundTexture};
+    const unsigned int lists[] = {menu->buttonQuad, menu->backgroundQuad};
+    for (unsigned int t : textures) EXPECT_TRUE(glIsTexture(t));
+    for (unsigned int l : lists) EXPECT_TRUE(glIsList(l));
+    delete menu;
+    menu = nullptr;
+    for (unsigned int t : textures) EXPECT_FALSE(glIsTexture(t)) << t;
+    for (unsigned int l : lists) EXPECT_FALSE(glIsList(l)) << l;
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The shell's idle step switching between the menu and a play-through, and the view and GL
+// state it sets up.
+#include "app/modes.h"
+
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/display.h"
+#include "app/input_state.h"
+#include "game/play_state.h"
+#include "gl_test.h"
+#include "menu/main_menu.h"
+#include "menu/menu_button.h"
+
+namespace {
+
+constexpr int kUp = 1;  // GLUT_UP
+constexpr int kEsc = 27;
+
+void ClickNew() { OnMouseButton(0, kUp, 540, 95); }
+void ClickExit() { OnMouseButton(0, kUp, 650, 205); }
+
+class ModesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetInputState();
+        gltest::ResetState();
+        menuActive = true;
+        playActive = false;
+        currentMenu = new MainMenu();
+        currentPlay = nullptr;
+    }
+    void TearDown() override {
+        delete currentMenu;
+        delete currentPlay;
+        currentMenu = nullptr;
+        currentPlay = nullptr;
+        menuActive = true;
+        playActive = false;
+        ResetInputState();
+        gltest::ResetState();
+    }
+    void ExpectMenu() {
+        EXPECT_TRUE(menuActive);
+        EXPECT_FALSE(playActive);
+        EXPECT_NE(currentMenu, nullptr);
+        EXPECT_EQ(currentPlay, nullptr);
+    }
+    void ExpectPlay() {
+        EXPECT_FALSE(menuActive);
+        EXPECT_TRUE(playActive);
+        EXPECT_EQ(currentMenu, nullptr);
+        ASSERT_NE(currentPlay, nullptr);
+    }
+};
+
+TEST_F(ModesTest, MenuStepsWithoutRequestsStayInTheMenu) {
+    OnPassiveMotion(540, 95);
+    PressKey(kEsc);  // Esc means nothing in the menu
+    OnIdle();
+    ExpectMenu();
+    EXPECT_TRUE(currentMenu->newButton->isHovered()) << "the idle step updates the menu";
+    EXPECT_FALSE(currentMenu->wantsNewGame());
+}
+
+TEST_F(ModesTest, NewStartsAPlayThroughThatTicksFromTheNextCall) {
+    ClickNew();
+    OnIdle();
+    ExpectPlay();
+    EXPECT_EQ(currentPlay->tick, 0) << "not updated in the call that created it";
+    OnIdle();
+    ExpectPlay();
+    EXPECT_EQ(currentPlay->tick, 1);
+}
+
+TEST_F(ModesTest, EscLeavesThePlayThroughForAFreshMenu) {
+    ClickNew();
+    OnIdle();
+    ExpectPlay();
+    OnPassiveMotion(10, 10);
+    PressKey(kEsc);
+    OnIdle();
+    ExpectMenu();
+    EXPECT_FALSE(currentMenu->wantsNewGame());
+    EXPECT_FALSE(currentMenu->wantsExit());
+    OnIdle();  // Esc still held: only a play-through reads it
+    ExpectMenu();
+}
+
+TEST_F(ModesTest, EscHeldWhileClickingNewKeepsThePlayerInTheMenu) {
+    PressKey(kEsc);
+    ClickNew();
+    OnIdle();
+    ExpectMenu();
+    EXPECT_FALSE(currentMenu->wantsNewGame()) << "the menu is a new one";
+    // The pointer still rests on New with the flag set: the fresh menu starts a game next time.
+    ReleaseKey(kEsc);
+    OnIdle();
+    ExpectPlay();
+}
+
+TEST_F(ModesTest, ExitEndsTheProcessWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ClickExit();
+    EXPECT_EXIT(OnIdle(), testing::ExitedWithCode(0), "");
+    ExpectMenu();  // only the child exited
+}
+
+TEST(DisplayTest, ResizeViewKeepsTheProjectionAt800By600) {
+    gltest::ResetState();
+    glMatrixMode(GL_MODELVIEW);
+    ResizeView(400, 300);
+    GLint viewport[4], matrixMode = 0;
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    EXPECT_EQ(viewport[0], 0);
+    EXPECT_EQ(viewport[1], 0);
+    EXPECT_EQ(viewport[2], 400);
+    EXPECT_EQ(viewport[3], 300);
+    EXPECT_EQ(matrixMode, GL_PROJECTION);
+    GLfloat m[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, m);
+    const GLfloat ortho[16] = {2.0f / 800, 0, 0, 0, 0, 2.0f / 600, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(m[i], ortho[i], 1e-6) << "element " << i;
+
+    // GLUT carries the size request out when it next handles events.
+    glutReshapeWindow(640, 480);
+    for (int i = 0; i < 200 && glutGet(GLUT_WINDOW_WIDTH) != 640; ++i) glutMainLoopEvent();
+    ASSERT_EQ(glutGet(GLUT_WINDOW_WIDTH), 640);
+    ResizeView(640, 480);
+    for (int i = 0; i < 200 && glutGet(GLUT_WINDOW_WIDTH) != 800; ++i) glutMainLoopEvent();
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 800);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 600);
+    gltest::ResetState();
+}
+
+TEST(DisplayTest, InitGLStateCullsBackFacesAndTextures) {
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_TEXTURE_2D);
+    glCullFace(GL_FRONT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    InitGLState();
+    GLint cullMode = 0, polygonMode[2] = {0, 0};
+    glGetIntegerv(GL_CULL_FACE_MODE, &cullMode);
+    glGetIntegerv(GL_POLYGON_MODE, polygonMode);
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_EQ(cullMode, GL_BACK);
+    EXPECT_EQ(polygonMode[0], GL_FILL);
+    EXPECT_EQ(polygonMode[1], GL_FILL);
+    gltest::ResetState();
+}
+
+}  // namespace
