@@ -1,0 +1,247 @@
+// Where each play-frame draw puts its picture: every slot the draw uses holds an opaque solid
+// test texture, so the edges of the drawn rectangle can be read pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/fire_grid.h"
+#include "game/flame.h"
+#include "game/hero.h"
+#include "game/placement.h"
+#include "play_fixture.h"
+
+namespace {
+
+using playtest::PlayTest;
+
+struct Colour {
+    int r, g, b;
+};
+constexpr Colour kGrey{128, 128, 128};  // the cleared screen
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kGreen{0, 255, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kYellow{255, 255, 0};
+constexpr Colour kBlack{0, 0, 0};
+
+struct Probe {
+    int x, y;
+    Colour colour;
+};
+
+class DrawTest : public PlayTest {
+public:
+    void SetUp() override {
+        PlayTest::SetUp();
+        play = new PlayState();
+        for (int slot = 0; slot < kTextureSlots; ++slot) original[slot] = play->textures[slot];
+    }
+    void TearDown() override {
+        for (int slot = 0; slot < kTextureSlots; ++slot) play->textures[slot] = original[slot];
+        glDeleteTextures(static_cast<int>(made.size()), made.data());
+        PlayTest::TearDown();
+    }
+
+    void Paint(int slot, Colour c) {
+        made.push_back(playtest::SolidTexture(c.r, c.g, c.b));
+        play->textures[slot] = made.back();
+    }
+    // Left half one colour, right half another: shows which way a quad is mirrored.
+    void PaintHalves(int slot, Colour left, Colour right) {
+        std::vector<unsigned char> rgba(8 * 8 * 4);
+        for (int i = 0; i < 64; ++i) {
+            const Colour c = (i % 8) < 4 ? left : right;
+            rgba[4 * i] = c.r;
+            rgba[4 * i + 1] = c.g;
+            rgba[4 * i + 2] = c.b;
+            rgba[4 * i + 3] = 255;
+        }
+        made.push_back(gltest::MakeTexture(8, 8, rgba.data()));
+        play->textures[slot] = made.back();
+    }
+
+    // The state the object pass gives every entity draw: camera matrix, blending on.
+    void BeginObjects(float cameraX, float cameraY) {
+        glClearColor(0.5f, 0.5f, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(cameraX, cameraY, 0);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    void ExpectProbes(const std::vector<Probe>& probes) {
+        for (const Probe& p : probes) {
+            const auto rgb = gltest::ReadPixel(p.x, p.y);
+            EXPECT_NEAR(rgb[0], p.colour.r, 2) << "red at (" << p.x << ", " << p.y << ")";
+            EXPECT_NEAR(rgb[1], p.colour.g, 2) << "green at (" << p.x << ", " << p.y << ")";
+            EXPECT_NEAR(rgb[2], p.colour.b, 2) << "blue at (" << p.x << ", " << p.y << ")";
+        }
+    }
+
+    unsigned int original[kTextureSlots] = {};
+    std::vector<unsigned int> made;
+};
+
+struct EntityCase {
+    const char* name;
+    std::function<void(DrawTest&, PlayState&)> draw;
+    std::vector<Probe> probes;
+};
+
+void PrintTo(const EntityCase& c, std::ostream* os) { *os << c.name; }
+
+class EntityDrawTest : public DrawTest, public ::testing::WithParamInterface<EntityCase> {};
+
+TEST_P(EntityDrawTest, PicturesLandOnTheirRectangles) {
+    const EntityCase& c = GetParam();
+    BeginObjects(0, 0);
+    glPushMatrix();
+    c.draw(*this, *play);
+    glPopMatrix();
+    // An entity draw leaves what the next one relies on.
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[0] + colour[1] + colour[2] + colour[3], 4.0f);
+    ExpectProbes(c.probes);
+}
+
+void DrawHeroAt(DrawTest& t, PlayState& p, int facing) {
+    t.PaintHalves(16 + 5, kRed, kGreen);
+    p.hero->body = Rect{100, 100, 60, 135};
+    p.hero->frame = 5;
+    p.hero->facing = facing;
+    p.drawHero(p.hero);
+}
+
+void DrawFlameAt(DrawTest& t, PlayState& p, int direction, float scale) {
+    t.Paint(88 + 7, kYellow);
+    Flame flame(200, 100, 80, 140, direction);
+    flame.frame = 7;
+    flame.scale = scale;
+    p.drawFlame(&flame);
+}
+
+void DrawDoorAt(DrawTest& t, PlayState& p, bool exploding, bool burnt) {
+    t.Paint(70 + 3, kBlue);
+    ExplodingDoor door(100, 100, 75, 135);
+    door.frame = 3;
+    door.exploding = exploding;
+    door.burnt = burnt;
+    p.drawDoor(&door);
+}
+
+void DrawDebrisAt(DrawTest& t, PlayState& p, bool falling) {
+    t.Paint(104, kRed);
+    t.Paint(105, kGreen);
+    FallingDebris point(300, 400);
+    point.chunk->rect = Rect{300, 250, 54, 16};
+    point.chunk->falling = falling;
+    p.drawDebris(&point);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, EntityDrawTest,
+    ::testing::Values(
+        // A box at (100, 100): picture 80 x 80 from (97, 84), variant 1 in slot 69.
+        EntityCase{"Box",
+                   [](DrawTest& t, PlayState& p) {
+                       t.Paint(68, kGreen);
+                       t.Paint(69, kRed);
+                       Box box(100, 100, 74, 50, 1);
+                       p.drawBox(&box);
+                   },
+                   {{97, 84, kRed}, {176, 163, kRed}, {96, 100, kGrey}, {177, 100, kGrey},
+                    {100, 83, kGrey}, {100, 164, kGrey}}},
+        // The hero's 95 x 190 picture from (body.x - 17, body.y - 27); facing 0 unmirrored.
+        EntityCase{"HeroFacingRight", [](DrawTest& t, PlayState& p) { DrawHeroAt(t, p, 0); },
+                   {{83, 73, kRed}, {177, 262, kGreen}, {82, 100, kGrey}, {178, 100, kGrey},
+                    {100, 72, kGrey}, {100, 263, kGrey}}},
+        EntityCase{"HeroFacingLeftIsMirrored", [](DrawTest& t, PlayState& p) { DrawHeroAt(t, p, 1); },
+                   {{83, 73, kGreen}, {177, 262, kRed}, {82, 100, kGrey}, {178, 100, kGrey}}},
+        // Scale 0.5 spreading right: dx = 5, picture 110 x 95 from (135, 100).
+        EntityCase{"FlameRightHalfGrown",
+                   [](DrawTest& t, PlayState& p) { DrawFlameAt(t, p, 1, 0.5f); },
+                   {{135, 100, kYellow}, {244, 194, kYellow}, {134, 150, kGrey}, {245, 150, kGrey},
+                    {200, 99, kGrey}, {200, 195, kGrey}}},
+        // Spreading left: dx = 110, the right edge stays at x + 150.
+        EntityCase{"FlameLeftHalfGrown",
+                   [](DrawTest& t, PlayState& p) { DrawFlameAt(t, p, 0, 0.5f); },
+                   {{240, 100, kYellow}, {349, 194, kYellow}, {239, 150, kGrey}, {350, 150, kGrey}}},
+        // Past full size: dx = trunc(-4.4) = -4 (not -5), 224.4 wide from 126.
+        EntityCase{"FlameLeftOvergrownTruncates",
+                   [](DrawTest& t, PlayState& p) { DrawFlameAt(t, p, 0, 1.02f); },
+                   {{126, 150, kYellow}, {125, 150, kGrey}, {349, 150, kYellow}, {350, 150, kGrey}}},
+        EntityCase{"FlameGrown",
+                   [](DrawTest& t, PlayState& p) { DrawFlameAt(t, p, 1, 1.0f); },
+                   {{130, 100, kYellow}, {349, 289, kYellow}, {129, 150, kGrey}, {350, 150, kGrey},
+                    {200, 290, kGrey}}},
+        EntityCase{"DoorIntactDrawsNothing",
+                   [](DrawTest& t, PlayState& p) { DrawDoorAt(t, p, false, false); },
+                   {{100, 100, kGrey}, {150, 150, kGrey}, {97, 88, kGrey}}},
+        // The black opening, 77 x 138 at the door's corner, drawn opaque.
+        EntityCase{"DoorBurntLeavesTheOpening",
+                   [](DrawTest& t, PlayState& p) { DrawDoorAt(t, p, false, true); },
+                   {{100, 100, kBlack}, {176, 237, kBlack}, {177, 150, kGrey}, {150, 238, kGrey},
+                    {99, 150, kGrey}, {150, 99, kGrey}}},
+        // The explosion picture, 80 x 160 from (x - 3, y - 12), frame 3 in slot 73.
+        EntityCase{"DoorExploding",
+                   [](DrawTest& t, PlayState& p) { DrawDoorAt(t, p, true, false); },
+                   {{97, 88, kBlue}, {176, 247, kBlue}, {96, 100, kGrey}, {177, 100, kGrey},
+                    {100, 87, kGrey}, {100, 248, kGrey}}},
+        // The chunk 64 x 32 from (cx - 5, cy - 8); the rubble 80 x 40 from (x - 13, y - 220).
+        EntityCase{"DebrisFalling",
+                   [](DrawTest& t, PlayState& p) { DrawDebrisAt(t, p, true); },
+                   {{295, 242, kRed}, {358, 273, kRed}, {294, 250, kGrey}, {359, 250, kGrey},
+                    {300, 274, kGrey}, {287, 180, kGreen}, {366, 219, kGreen}, {286, 200, kGrey},
+                    {367, 200, kGrey}, {300, 220, kGrey}, {300, 179, kGrey}}},
+        EntityCase{"DebrisRestingShowsOnlyTheRubble",
+                   [](DrawTest& t, PlayState& p) { DrawDebrisAt(t, p, false); },
+                   {{295, 242, kGrey}, {330, 260, kGrey}, {287, 180, kGreen}, {366, 219, kGreen}}}),
+    [](const ::testing::TestParamInfo<EntityCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawTest, BackgroundTilesFollowTheCamera) {
+    Paint(0, kRed);
+    Paint(1, kGreen);
+    Paint(4, kBlue);
+    Paint(5, kYellow);
+    BeginObjects(-100, -200);
+    glDisable(GL_BLEND);
+    play->drawBackground();
+    // World (x, y) is on screen at (x - 100, y - 200); the tiles meet at world 512.
+    ExpectProbes({{10, 10, kRed}, {411, 311, kRed}, {412, 10, kGreen}, {799, 311, kGreen},
+                  {10, 312, kBlue}, {411, 599, kBlue}, {412, 312, kYellow}, {799, 599, kYellow}});
+}
+
+TEST_F(DrawTest, ObjectPassPaintsBoxesThenHeroThenFlames) {
+    // One box and the hero over the top floor's first flame (240, 1770, full grown).
+    DeleteBoxes(play->boxes);
+    DeleteDoors(play->doors);
+    DeleteDebris(play->debris);
+    play->boxes[20] = new Box(180, 1776, 74, 50, 0);
+    play->hero->body = Rect{200, 1776, 60, 135};
+    play->hero->frame = 0;
+    Paint(68, kRed);
+    Paint(16, kGreen);
+    for (int slot = 88; slot < 104; ++slot) Paint(slot, kBlue);
+
+    BeginObjects(-100, -1700);
+    glDisable(GL_BLEND);
+    GLint depthBefore = 0, depthAfter = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+    play->drawObjects();
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthAfter);
+    EXPECT_EQ(depthAfter, depthBefore);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+
+    // On screen: box 77..156 x 60..139, hero 83..177 x 49..238, flame 70..289 x 70..259.
+    ExpectProbes({{80, 65, kRed}, {100, 65, kGreen}, {100, 100, kBlue}, {160, 55, kGreen},
+                  {290, 150, kGrey}, {60, 150, kGrey}});
+}
+
+}  // namespace
