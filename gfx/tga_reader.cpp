@@ -1,4 +1,5 @@
-// TGA decoding over the whole file in memory: one read for the header, one for the rest.
+// TGA decoding: one read for the header, one for the rest of the file (uncompressed pixels
+// straight into the picture, anything else into memory first).
 #include "gfx/tga_reader.h"
 
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -83,18 +85,46 @@ inline void StorePixel(unsigned char* out, const unsigned char* in, size_t bytes
     if (bytes == 4) out[3] = in[3];
 }
 
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Four 32-bit pixels at a time: on a little-endian machine B, G, R, A is 0xAARRGGBB.
+typedef uint32_t FourPixels __attribute__((vector_size(16)));
+
+void SwapRedBlue32(unsigned char* pixels, size_t count) {
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        FourPixels v;
+        std::memcpy(&v, pixels + i * 4, sizeof v);
+        v = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+        std::memcpy(pixels + i * 4, &v, sizeof v);
+    }
+    for (unsigned char* p = pixels + i * 4; i < count; ++i, p += 4) std::swap(p[0], p[2]);
+}
+#else
+void SwapRedBlue32(unsigned char* pixels, size_t count) {
+    for (unsigned char* p = pixels; count > 0; --count, p += 4) std::swap(p[0], p[2]);
+}
+#endif
+
 void SwapRedBlue(unsigned char* pixels, size_t count, size_t bytes) {
+    if (bytes == 4) {
+        SwapRedBlue32(pixels, count);
+        return;
+    }
     unsigned char* end = pixels + count * bytes;
     for (unsigned char* p = pixels; p != end; p += bytes) std::swap(p[0], p[2]);
 }
 
+// The first `have` bytes of out hold the file's pixels; the rest of the picture is 0.
+void FinishTrueColour(unsigned char* out, size_t have, size_t count, size_t bytes) {
+    std::memset(out + have, 0, count * bytes - have);
+    SwapRedBlue(out, count, bytes);
+}
+
 void DecodeTrueColour(const unsigned char* body, size_t bodySize, size_t count, size_t bytes,
                       unsigned char* out) {
-    const size_t total = count * bytes;
-    const size_t have = std::min(total, bodySize);
+    const size_t have = std::min(count * bytes, bodySize);
     if (have > 0) std::memcpy(out, body, have);
-    std::memset(out + have, 0, total - have);
-    SwapRedBlue(out, count, bytes);
+    FinishTrueColour(out, have, count, bytes);
 }
 
 void DecodeHighColour(const unsigned char* body, size_t bodySize, size_t count, unsigned char* out) {
@@ -109,8 +139,9 @@ void DecodeHighColour(const unsigned char* body, size_t bodySize, size_t count, 
     }
 }
 
-void DecodeRunLength(const unsigned char* body, size_t bodySize, size_t count, size_t bytes,
-                     unsigned char* out) {
+// The pixel size is a template argument so that every pixel copy is a fixed-size move.
+template <size_t bytes>
+void DecodeRunLength(const unsigned char* body, size_t bodySize, size_t count, unsigned char* out) {
     const unsigned char* p = body;
     const unsigned char* const end = body + bodySize;
     size_t produced = 0;
@@ -161,6 +192,31 @@ size_t ReadFully(int fd, unsigned char* buffer, size_t n) {
     return done;
 }
 
+// Moves from the end of the header to the first pixel byte; false when the file ends first.
+bool SkipToPixels(int fd, const TgaHeader& h, bool regular) {
+    size_t skip = PixelOffset(h) - kHeaderSize;
+    if (skip == 0) return true;
+    if (regular) return lseek(fd, static_cast<off_t>(skip), SEEK_CUR) >= 0;
+    unsigned char discard[4096];
+    while (skip > 0) {
+        const size_t step = std::min(skip, sizeof discard);
+        if (ReadFully(fd, discard, step) < step) return false;
+        skip -= step;
+    }
+    return true;
+}
+
+// Uncompressed pixels go straight from the file into the picture, with no copy in between.
+Image* ReadTrueColour(int fd, const TgaHeader& h, bool regular) {
+    const bool atPixels = SkipToPixels(fd, h, regular);
+    const size_t count = h.width * h.height;
+    const size_t bytes = h.depth / 8;
+    unsigned char* pixels = new unsigned char[count * bytes];
+    const size_t have = atPixels ? ReadFully(fd, pixels, count * bytes) : 0;
+    FinishTrueColour(pixels, have, count, bytes);
+    return new Image{static_cast<int>(bytes), static_cast<int32_t>(h.width), static_cast<int32_t>(h.height), pixels};
+}
+
 }  // namespace
 
 Image* DecodeTGA(const unsigned char* data, size_t size) {
@@ -180,7 +236,13 @@ Image* DecodeTGA(const unsigned char* data, size_t size) {
     switch (layout) {
         case Layout::kTrueColour: DecodeTrueColour(body, bodySize, count, bytes, pixels); break;
         case Layout::kHighColour: DecodeHighColour(body, bodySize, count, pixels); break;
-        case Layout::kRunLength: DecodeRunLength(body, bodySize, count, bytes, pixels); break;
+        case Layout::kRunLength:
+            if (bytes == 4) {
+                DecodeRunLength<4>(body, bodySize, count, pixels);
+            } else {
+                DecodeRunLength<3>(body, bodySize, count, pixels);
+            }
+            break;
         case Layout::kNone: break;
     }
     return new Image{components, static_cast<int32_t>(h.width), static_cast<int32_t>(h.height), pixels};
@@ -196,12 +258,18 @@ Image* LoadTGA(const char* path) {
 
     unsigned char head[kHeaderSize];
     const size_t headSize = ReadFully(fd, head, kHeaderSize);
-    // The header bounds what is worth reading, so a huge or endless file costs no more than
-    // the picture it declares.
-    size_t want = headSize;
-    if (headSize == kHeaderSize) want = LargestUse(ParseHeader(head, headSize));
+    const TgaHeader header = ParseHeader(head, headSize);
     struct stat info;
     const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (headSize == kHeaderSize && LayoutOf(header) == Layout::kTrueColour) {
+        Image* image = ReadTrueColour(fd, header, regular);
+        close(fd);
+        return image;
+    }
+
+    // The header bounds what is worth reading, so a huge or endless file costs no more than
+    // the picture it declares.
+    size_t want = headSize == kHeaderSize ? LargestUse(header) : headSize;
     if (regular) want = std::min(want, std::max(headSize, static_cast<size_t>(info.st_size)));
 
     // A regular file arrives in one read; anything else is read in growing steps up to the bound.
