@@ -1,0 +1,18 @@
+// Writes every picture and sound the game loads into pic/ and sfx/ under a folder.
+#pragma once
+#include <string>
+#include <vector>
+
+class AssetGenerator {
+public:
+    // The fonts come from Debian's DejaVu package.
+    explicit AssetGenerator(std::string fontDir = "/usr/share/fonts/truetype/dejavu");
+
+    // False (with a line on stderr) when a file cannot be written or a font is missing.
+    bool writeAll(const std::string& outDir) const;
+    // Every file writeAll makes, relative to the folder, in the order written.
+    static std::vector<std::string> fileNames();
+
+private:
+    std::string fontDir_;
+};

@@ -1,0 +1,16 @@
+// The level's background: a cross-section of the burning office building, 2048 x 2048
+// world units at one pixel per unit, drawn from the level's collision lines so that slabs,
+// treads, railings and lamps sit exactly where the hero collides.
+#pragma once
+#include <string>
+
+#include "tools/canvas.h"
+#include "tools/level_layout.h"
+
+class BuildingPainter {
+public:
+    static constexpr int kSize = 2048;
+
+    // boldFont is used for the exit sign.
+    static Canvas paint(const LevelLayout& layout, const std::string& boldFont);
+};

@@ -1,0 +1,147 @@
+#include "tools/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), Premultiplied{0, 0, 0, 0}) {}
+
+void Canvas::setView(float pixelsPerUnitX, float pixelsPerUnitY, float originX, float originY) {
+    scaleX_ = pixelsPerUnitX;
+    scaleY_ = pixelsPerUnitY;
+    originX_ = originX;
+    originY_ = originY;
+}
+
+template <typename Coverage>
+void Canvas::cover(float minX, float minY, float maxX, float maxY, Coverage coverage,
+                   const Paint& paint) {
+    int x0 = std::max(0, static_cast<int>(std::floor(pixelX(minX))) - 2);
+    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(pixelX(maxX))) + 2);
+    int y0 = std::max(0, static_cast<int>(std::floor(pixelY(minY))) - 2);
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(pixelY(maxY))) + 2);
+    for (int y = y0; y <= y1; ++y) {
+        float uy = unitY(y + 0.5f);
+        for (int x = x0; x <= x1; ++x) {
+            float ux = unitX(x + 0.5f);
+            float c = coverage(ux, uy);
+            if (c <= 0.0f) continue;
+            blend(x, y, paint(ux, uy), c);
+        }
+    }
+}
+
+void Canvas::fill(const Shape& shape, const Color& color, float soft) {
+    fill(shape, [color](float, float) { return color; }, soft);
+}
+
+void Canvas::fill(const Shape& shape, const Paint& paint, float soft) {
+    float scale = std::min(scaleX_, scaleY_);
+    float margin = soft / scale;
+    cover(shape.minX() - margin, shape.minY() - margin, shape.maxX() + margin,
+          shape.maxY() + margin,
+          [&](float ux, float uy) {
+              return std::clamp(0.5f - shape.distance(ux, uy) * scale / soft, 0.0f, 1.0f);
+          },
+          paint);
+}
+
+void Canvas::paintRect(float x0, float y0, float x1, float y1, const Paint& paint) {
+    cover(x0, y0, x1, y1,
+          [&](float ux, float uy) {
+              return (ux >= x0 && ux < x1 && uy >= y0 && uy < y1) ? 1.0f : 0.0f;
+          },
+          paint);
+}
+
+void Canvas::fade(const Shape& shape, float keep, float soft) {
+    float scale = std::min(scaleX_, scaleY_);
+    float margin = soft / scale;
+    int x0 = std::max(0, static_cast<int>(std::floor(pixelX(shape.minX() - margin))) - 2);
+    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(pixelX(shape.maxX() + margin))) + 2);
+    int y0 = std::max(0, static_cast<int>(std::floor(pixelY(shape.minY() - margin))) - 2);
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(pixelY(shape.maxY() + margin))) + 2);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            float c = std::clamp(
+                0.5f - shape.distance(unitX(x + 0.5f), unitY(y + 0.5f)) * scale / soft, 0.0f, 1.0f);
+            float k = 1.0f - c * (1.0f - keep);
+            Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
+            p.r *= k;
+            p.g *= k;
+            p.b *= k;
+            p.a *= k;
+        }
+    }
+}
+
+void Canvas::blend(int x, int y, const Color& color, float coverage) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
+    float keep = 1.0f - a;
+    p.r = std::clamp(color.r, 0.0f, 1.0f) * a + p.r * keep;
+    p.g = std::clamp(color.g, 0.0f, 1.0f) * a + p.g * keep;
+    p.b = std::clamp(color.b, 0.0f, 1.0f) * a + p.b * keep;
+    p.a = a + p.a * keep;
+}
+
+void Canvas::over(const Canvas& top) {
+    size_t n = std::min(pixels_.size(), top.pixels_.size());
+    for (size_t i = 0; i < n; ++i) {
+        const Premultiplied& s = top.pixels_[i];
+        Premultiplied& d = pixels_[i];
+        float keep = 1.0f - s.a;
+        d.r = s.r + d.r * keep;
+        d.g = s.g + d.g * keep;
+        d.b = s.b + d.b * keep;
+        d.a = s.a + d.a * keep;
+    }
+}
+
+Color Canvas::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0, 0, 0, 0);
+    const Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
+    if (p.a <= 0.0f) return Color(0, 0, 0, 0);
+    return Color(p.r / p.a, p.g / p.a, p.b / p.a, p.a);
+}
+
+void Canvas::stamp(const Mask& mask, int x, int y, const Paint& paint) {
+    for (int my = 0; my < mask.height(); ++my) {
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            float v = mask.at(mx, my);
+            if (v <= 0.0f) continue;
+            int px = x - mask.originX + mx, py = y - mask.originY + my;
+            blend(px, py, paint(unitX(px + 0.5f), unitY(py + 0.5f)), v);
+        }
+    }
+}
+
+void Canvas::clearEdges(float pixels) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            float d = std::min({static_cast<float>(x), static_cast<float>(y),
+                                static_cast<float>(width_ - 1 - x),
+                                static_cast<float>(height_ - 1 - y)});
+            float k = std::clamp(d / pixels, 0.0f, 1.0f);
+            if (k >= 1.0f) continue;
+            Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
+            p.r *= k;
+            p.g *= k;
+            p.b *= k;
+            p.a *= k;
+        }
+    }
+}
+
+Canvas Canvas::crop(int x, int y, int w, int h) const {
+    Canvas out(w, h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (x + i >= 0 && y + j >= 0 && x + i < width_ && y + j < height_)
+                out.pixels_[static_cast<size_t>(j) * w + i] =
+                    pixels_[static_cast<size_t>(y + j) * width_ + (x + i)];
+    return out;
+}

@@ -1,0 +1,46 @@
+#include "tools/jpeg_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+bool JpegWriter::write(const std::string& path, const Canvas& canvas, int quality) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    int w = canvas.width(), h = canvas.height();
+
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, f);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+
+    std::vector<JSAMPLE> row(static_cast<size_t>(w) * 3);
+    auto byte = [](float v) {
+        return static_cast<JSAMPLE>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    while (cinfo.next_scanline < cinfo.image_height) {
+        int y = h - 1 - static_cast<int>(cinfo.next_scanline);  // the file starts at the top
+        for (int x = 0; x < w; ++x) {
+            Color c = canvas.at(x, y);
+            row[static_cast<size_t>(x) * 3 + 0] = byte(c.r * c.a);
+            row[static_cast<size_t>(x) * 3 + 1] = byte(c.g * c.a);
+            row[static_cast<size_t>(x) * 3 + 2] = byte(c.b * c.a);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(f) == 0;
+}

@@ -1,0 +1,57 @@
+#include "tools/mask.h"
+
+#include <algorithm>
+#include <cmath>
+
+Mask::Mask(int width, int height)
+    : width_(width), height_(height), values_(static_cast<size_t>(width) * height, 0.0f) {}
+
+float Mask::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0.0f;
+    return values_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Mask::set(int x, int y, float v) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    values_[static_cast<size_t>(y) * width_ + x] = v;
+}
+
+Mask Mask::dilated(float radius) const {
+    int r = static_cast<int>(std::ceil(radius));
+    Mask out(width_ + 2 * r, height_ + 2 * r);
+    out.originX = originX + r;
+    out.originY = originY + r;
+    for (int y = 0; y < out.height_; ++y) {
+        for (int x = 0; x < out.width_; ++x) {
+            float best = 0.0f;
+            for (int dy = -r; dy <= r; ++dy) {
+                for (int dx = -r; dx <= r; ++dx) {
+                    float d = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+                    float w = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
+                    if (w <= 0.0f) continue;
+                    best = std::max(best, at(x - r + dx, y - r + dy) * w);
+                }
+            }
+            out.set(x, y, best);
+        }
+    }
+    return out;
+}
+
+Mask Mask::resized(int width, int height) const {
+    Mask out(width, height);
+    float sx = static_cast<float>(width_) / width, sy = static_cast<float>(height_) / height;
+    out.originX = static_cast<int>(std::lround(originX / sx));
+    out.originY = static_cast<int>(std::lround(originY / sy));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float fx = (x + 0.5f) * sx - 0.5f, fy = (y + 0.5f) * sy - 0.5f;
+            int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+            float tx = fx - ix, ty = fy - iy;
+            float v = at(ix, iy) * (1 - tx) * (1 - ty) + at(ix + 1, iy) * tx * (1 - ty) +
+                      at(ix, iy + 1) * (1 - tx) * ty + at(ix + 1, iy + 1) * tx * ty;
+            out.set(x, y, v);
+        }
+    }
+    return out;
+}

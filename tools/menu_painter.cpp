@@ -1,0 +1,125 @@
+#include "tools/menu_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/fire_palette.h"
+#include "tools/glyph_rasterizer.h"
+#include "tools/noise.h"
+#include "tools/rng.h"
+
+namespace {
+constexpr float kFaceX0 = 8, kFaceY0 = 7, kFaceX1 = 248, kFaceY1 = 57;
+}
+
+Canvas MenuPainter::background(const std::string& boldFont) {
+    // Drawn in the menu's own units (600 x 600) on a 512 x 512 picture.
+    Canvas c(512, 512);
+    c.setView(512.0f / 600.0f, 512.0f / 600.0f);
+    const Noise sky(601), smoke(602), flame(603);
+    Rng rng(604);
+
+    c.paintRect(0, 0, 600, 600, [&](float x, float y) {
+        float h = y / 600.0f;
+        Color top = Color::bytes(6, 8, 24), low = Color::bytes(46, 22, 30);
+        Color col = Color::mix(low, top, std::pow(h, 0.7f));
+        // Smoke drifting right from the tower, lit orange from below.
+        float s = smoke.fbm(x / 90.0f - y / 260.0f, y / 70.0f, 5);
+        float plume = std::clamp(1.0f - std::fabs(x - 230 - (y - 330) * 0.9f) / (60 + (y - 330) * 0.55f), 0.0f, 1.0f);
+        plume *= y > 300 ? 1.0f : 0.0f;
+        float a = std::clamp((s - 0.35f) * 2.0f, 0.0f, 1.0f) * plume * 0.85f;
+        col = Color::mix(col, Color::mix(Color::bytes(110, 58, 36), Color::bytes(40, 34, 38), std::clamp(h * 1.3f, 0.0f, 1.0f)), a);
+        return col;
+    });
+    // Stars.
+    for (int i = 0; i < 90; ++i) {
+        float x = rng.range(0, 600), y = rng.range(360, 600), r = rng.range(0.4f, 1.1f);
+        c.fill(Shape::circle(x, y, r), Color(0.85f, 0.88f, 1.0f, rng.range(0.3f, 0.9f)));
+    }
+    // Distant skyline, then the burning office tower.
+    float bx = 0;
+    while (bx < 600) {
+        float w = rng.range(30, 70), h = rng.range(60, 170);
+        c.fill(Shape::box(bx, 0, bx + w, h), Color::bytes(16, 14, 26));
+        for (float wy = 12; wy < h - 8; wy += 14)
+            for (float wx = bx + 6; wx < bx + w - 6; wx += 11)
+                if (rng.unit() < 0.25f) c.fill(Shape::box(wx, wy, wx + 4, wy + 6), Color::bytes(200, 170, 90, 150));
+        bx += w + rng.range(2, 10);
+    }
+    const float tx0 = 120, tx1 = 340, ty1 = 330;
+    c.fill(Shape::box(tx0, 0, tx1, ty1), Color::bytes(38, 30, 32));
+    c.fill(Shape::box(tx0 - 6, ty1, tx1 + 6, ty1 + 8), Color::bytes(58, 48, 48));
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            float wx = tx0 + 12 + col * 35, wy = 14 + row * 35;
+            bool burning = (row >= 4 && (col + row) % 3 != 0) || (row == 8);
+            Shape win = Shape::box(wx, wy, wx + 24, wy + 24, 1);
+            if (burning) {
+                c.fill(win, [&](float x, float y) {
+                    float n = flame.fbm(x / 9.0f, y / 7.0f, 3);
+                    return FirePalette::at(0.5f + 0.5f * n - (y - wy) / 60.0f).withAlpha(1.0f);
+                });
+            } else {
+                c.fill(win, Color::bytes(24, 34, 62));
+            }
+            c.fill(Shape::box(wx + 11, wy, wx + 13, wy + 24), Color::bytes(30, 24, 26));
+        }
+    }
+    // Flames out of the upper windows and over the roof.
+    c.paintRect(tx0 - 20, 150, tx1 + 30, 460, [&](float x, float y) {
+        float n = flame.fbm(x / 22.0f, y / 18.0f - 3, 4);
+        float roof = std::clamp(1.0f - (y - ty1) / 110.0f, 0.0f, 1.0f) * (y > ty1 - 4 ? 1.0f : 0.0f);
+        float side = std::clamp(1.0f - std::fabs(x - (tx0 + tx1) / 2) / 120.0f, 0.0f, 1.0f);
+        float heat = roof * side * 1.5f - n * 0.8f;
+        return FirePalette::at(heat);
+    });
+    // The title.
+    GlyphRasterizer big(boldFont, 92);
+    Mask title = big.text("VELMOR", 4);
+    Mask border = title.dilated(4.0f);
+    int px = static_cast<int>(c.pixelX(28)), py = static_cast<int>(c.pixelY(482));
+    Mask glowMask = title.dilated(10.0f);
+    c.stamp(glowMask, px, py, [](float, float) { return Color::bytes(255, 90, 10, 70); });
+    c.stamp(border, px, py, [](float, float) { return Color::bytes(20, 6, 4); });
+    c.stamp(title, px, py, [&](float, float y) {
+        float k = std::clamp((y - 482) / 75.0f, 0.0f, 1.0f);
+        return Color::mix(Color::bytes(255, 236, 150), Color::bytes(236, 70, 12), k);
+    });
+    // Darker towards the right, where the buttons sit.
+    c.paintRect(0, 0, 600, 600, [](float x, float) {
+        float k = std::clamp((x - 330) / 150.0f, 0.0f, 1.0f);
+        return Color(0, 0, 0, 0.75f * k);
+    });
+    return c;
+}
+
+Canvas MenuPainter::button(const std::string& label, const std::string& boldFont) {
+    Canvas c(256, 64);
+    c.paintRect(0, 0, 256, 64, [](float, float) { return Color::bytes(8, 6, 8); });
+    Shape face = Shape::box(kFaceX0, kFaceY0, kFaceX1, kFaceY1, 10);
+    c.fill(face.grown(3), Color::bytes(150, 70, 26));
+    c.fill(face.grown(1), Color::bytes(30, 12, 8));
+    c.fill(face, [](float, float y) {
+        float k = (y - kFaceY0) / (kFaceY1 - kFaceY0);
+        return Color::mix(Color::bytes(96, 20, 12), Color::bytes(196, 64, 24), k);
+    });
+    c.fill(Shape::box(kFaceX0 + 8, kFaceY1 - 14, kFaceX1 - 8, kFaceY1 - 4, 5), Color(1, 0.8f, 0.6f, 0.22f), 2);
+    GlyphRasterizer raster(boldFont, 34);
+    Mask text = raster.text(label, 3);
+    int x = 128 - text.width() / 2 + text.originX, y = 20;
+    c.stamp(text.dilated(2.5f), x + 1, y - 2, [](float, float) { return Color(0, 0, 0, 0.6f); });
+    c.stamp(text, x, y, [](float, float) { return Color::bytes(255, 240, 210); });
+    return c;
+}
+
+Canvas MenuPainter::glow() {
+    Canvas c(256, 64);
+    c.paintRect(0, 0, 256, 64, [](float, float) { return Color(128 / 255.0f, 128 / 255.0f, 128 / 255.0f); });
+    Shape face = Shape::box(kFaceX0, kFaceY0, kFaceX1, kFaceY1, 10);
+    c.fill(face.grown(3), Color(1.0f, 0.86f, 0.70f, 0.8f), 6.0f);
+    c.fill(face, [](float, float y) {
+        float k = (y - kFaceY0) / (kFaceY1 - kFaceY0);
+        return Color(0.72f + 0.15f * k, 0.66f + 0.12f * k, 0.58f + 0.08f * k);
+    });
+    return c;
+}
