@@ -1,5 +1,5 @@
 // Shared by the play-state GL tests: a scripted clock, the audio device, a channel-finish
-// counter and front-buffer read-back.
+// counter and solid test textures.
 #pragma once
 #include <GL/glut.h>
 #include <SDL.h>
@@ -81,28 +81,6 @@ inline void ClearFinished() {
 inline void OpenAudioOnce() {
     static const bool opened = InitAudio();
     ASSERT_TRUE(opened) << "the audio device (SDL_AUDIODRIVER=dummy) did not open";
-}
-
-// The frame that the last swap put on screen.
-inline std::array<int, 3> ReadFrontPixel(int x, int y) {
-    unsigned char rgb[3] = {0, 0, 0};
-    glFinish();
-    glReadBuffer(GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-    glReadBuffer(GL_BACK);
-    return {rgb[0], rgb[1], rgb[2]};
-}
-
-// The whole front buffer, rows bottom first, RGB.
-inline std::vector<unsigned char> ReadFrontFrame() {
-    std::vector<unsigned char> rgb(800 * 600 * 3);
-    glFinish();
-    glReadBuffer(GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    glReadBuffer(GL_BACK);
-    return rgb;
 }
 
 // A texture of one opaque colour, for seeing exactly where a quad lands.
