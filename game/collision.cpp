@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 namespace {
 // Truncates toward zero but stays a double, so a far-off crossing of a nearly flat line cannot
@@ -15,28 +14,29 @@ bool Within(double value, int32_t low, int32_t high) {
 }  // namespace
 
 bool SegmentTouchesRect(Segment segment, Rect rect) {
-    int32_t x1 = segment.x1;
-    int32_t x2 = segment.x2;
-    int32_t y1 = segment.y1;
-    int32_t y2 = segment.y2;
+    const int32_t x1 = segment.x1;
+    const int32_t x2 = segment.x2;
+    const int32_t y1 = segment.y1;
+    const int32_t y2 = segment.y2;
 
-    float m = 0.0f;
-    if (x2 - x1 != 0 && y2 - y1 != 0) {
-        m = static_cast<float>(static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1));
-    }
-    // From the ends as given, before they are ordered.
+    // The bounding box first: it needs neither slope nor intercept, and it is where nearly
+    // every test of the game ends.
+    const int32_t left = x1 > x2 ? x2 : x1;
+    const int32_t right = x1 > x2 ? x1 : x2;
+    const int32_t bottom = y1 > y2 ? y2 : y1;
+    const int32_t top = y1 > y2 ? y1 : y2;
+    if (rect.x + rect.w < left) return false;
+    if (rect.x > right) return false;
+    if (rect.y + rect.h < bottom) return false;
+    if (rect.y > top) return false;
+
+    // Horizontal, vertical and single-point segments have slope 0: the box decides.
+    if (x2 - x1 == 0 || y2 - y1 == 0) return true;
+
+    const float m = static_cast<float>(static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1));
+    // From the ends as given, not as ordered above.
     const float q = static_cast<float>(static_cast<double>(y1) -
                                        static_cast<double>(x1) * static_cast<double>(m));
-
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
-
-    if (rect.x + rect.w < x1) return false;
-    if (rect.x > x2) return false;
-    if (rect.y + rect.h < y1) return false;
-    if (rect.y > y2) return false;
-
-    if (m == 0.0f) return true;
 
     // The whole line through the segment against each edge; the box test above bounds it.
     const double dm = m;

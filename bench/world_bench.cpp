@@ -1,0 +1,102 @@
+// One whole world tick in the game's order: hero update, hazard contact, 24 doors, 21 debris
+// points and a fire grid with every slot lit. The worst case is a hero falling through open
+// space, whose fall step runs the full 100-unit probe; the typical case a hero walking a floor.
+#include <benchmark/benchmark.h>
+
+#include "app/input_state.h"
+#include "game/camera.h"
+#include "game/fire_grid.h"
+#include "game/hero.h"
+#include "game/level1.h"
+#include "game/placement.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The most crowded world the tables allow.
+class FullWorld {
+public:
+    FullWorld() {
+        std::srand(1);
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                boxes[row * 3 + column] = new Box(670 + 270 * column, 25 + 250 * row, 74, 50, column % 2);
+                debris[row * 3 + column] = new FallingDebris(500 + 400 * column, 240 + 250 * row);
+            }
+        }
+        const int32_t doorX[4] = {548, 810, 1090, 1367};
+        for (int slot = 0; slot < kDoorSlots; ++slot) {
+            doors[slot] = new ExplodingDoor(doorX[slot % 4], 304 + 249 * (slot / 4), 75, 135);
+        }
+        for (int floor = 0; floor < kFireFloors; ++floor) {
+            for (int slot = 0; slot < kFireSlots; ++slot) {
+                Flame*& flame = fireGrid.slots[floor * kFireSlots + slot];
+                if (flame == nullptr) flame = new Flame(60 + 78 * slot, 1770 - 250 * floor, 80, 140, floor % 2 == 0);
+                flame->growing = false;
+                flame->scale = 1.0f;
+            }
+        }
+    }
+    ~FullWorld() {
+        DeleteBoxes(boxes);
+        DeleteDoors(doors);
+        DeleteDebris(debris);
+    }
+    FullWorld(const FullWorld&) = delete;
+    FullWorld& operator=(const FullWorld&) = delete;
+
+    void tick(Hero& hero) {
+        ++tickCount;
+        hero.update(&level, boxes, &camera, tickCount);
+        hero.checkHazards(doors, &fireGrid, debris);
+        for (ExplodingDoor* door : doors) door->update(hero.body, tickCount, &camera);
+        for (FallingDebris* point : debris) point->update(tickCount);
+        fireGrid.update(tickCount, hero.body.y);
+    }
+
+    Level1 level{0, 0, 2048, 2048, 4, 4};
+    Camera camera;
+    Box* boxes[kBoxSlots];
+    ExplodingDoor* doors[kDoorSlots];
+    FallingDebris* debris[kDebrisSlots];
+    FireGrid fireGrid;
+    int32_t tickCount = 0;
+};
+
+// Every iteration starts from the same hero, so each measures the same kind of tick.
+void RunTicks(benchmark::State& state, const Hero& start, int keyHeld) {
+    FullWorld world;
+    ResetInputState();
+    if (keyHeld >= 0) PressKey(keyHeld);
+    Hero hero = start;
+    for (auto _ : state) {
+        hero = start;
+        world.tick(hero);
+        benchmark::DoNotOptimize(hero.body);
+    }
+    ResetInputState();
+}
+
+void BM_WorldTickFalling(benchmark::State& state) {
+    // High in the top storey, well over 100 units of free drop below: the probe runs to its end.
+    Hero start(1000, 1900, 60, 135, 3.0f, 0);
+    start.airTicks = -5;
+    RunTicks(state, start, -1);
+}
+BENCHMARK(BM_WorldTickFalling);
+
+void BM_WorldTickWalking(benchmark::State& state) {
+    // Standing on the floor line at 1525 between boxes, walking right.
+    Hero start(1080, 1526, 60, 135, 3.0f, 0);
+    start.grounded = true;
+    start.falling = false;
+    start.facing = 0;
+    start.frame = 6;
+    RunTicks(state, start, kKeyRight);
+}
+BENCHMARK(BM_WorldTickWalking);
+
+}  // namespace
+
+BENCHMARK_MAIN();
