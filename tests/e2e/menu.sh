@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# The title menu as a player meets it: the real binary on its own X display, pointed at and
+# clicked with xdotool, looked at through screenshots.
+# Usage: menu.sh <path-to-velmor> <build-dir>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${VELMOR_E2E_ON_XVFB:-}" ]; then
+  VELMOR_E2E_ON_XVFB=1 exec bash "$here/../with_xvfb.sh" bash "$0" "$@"
+fi
+
+velmor=$(realpath "$1")
+build=$(realpath "$2")
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+say() { echo "-- $*"; }
+
+# Window coordinates (y from the top) over the middle of each button's hit area.
+on_new=(540 95)
+on_exit=(650 205)
+away=(100 550)
+
+# start <folder> [env...]: runs the game there, stderr to $work/stderr, waits for its window.
+start() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec env "$@" "$velmor" 2>"$work/stderr" >"$work/stdout") &
+  pid=$!
+  if ! window=$(timeout 20 xdotool search --sync --name '^Velmor$' 2>/dev/null | head -1) || [ -z "$window" ]; then
+    fail "no window titled Velmor appeared"
+    return 1
+  fi
+  sleep 1  # a few frames
+}
+
+# stop_game: waits up to 10 s for the game to end; sets status to its exit status ("running" if not).
+stop_game() {
+  status=running
+  for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      status=0
+      wait "$pid" || status=$?
+      pid=
+      return
+    fi
+    sleep 0.1
+  done
+}
+
+shot() {  # shot <name> [x y]: moves the pointer (if given), lets frames pass, grabs the screen
+  local name=$1
+  if [ $# -ge 3 ]; then xdotool mousemove "$2" "$3"; fi
+  sleep 0.7
+  import -window root "$work/$name.png"
+}
+
+pixel() {  # pixel <shot> <x> <y> -> "r g b", y from the top
+  convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 \
+    -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
+}
+
+mean() {  # mean <shot> <w> <h> <x> <y> -> mean brightness 0..255 of that region
+  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(255*mean+0.5)]' info:
+}
+
+expect_pixel() {  # expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel within 4
+  local got
+  read -r -a got <<<"$(pixel "$2" "$3" "$4")"
+  local want=("$5" "$6" "$7")
+  for i in 0 1 2; do
+    local d=$((got[i] - want[i]))
+    if [ "${d#-}" -gt 4 ]; then
+      fail "$1: pixel ($3,$4) of $2 is ${got[*]}, expected ${want[*]}"
+      return
+    fi
+  done
+}
+
+expect_exit_click() {  # a click on Exit ends the game with status 0
+  xdotool mousemove "${on_exit[@]}" click 1
+  stop_game
+  [ "$status" = 0 ] || fail "$1: after the Exit click the game's status is '$status', expected 0"
+}
+
+# --- 1. Pictures of known colours: exact positions and the glow arithmetic --------------------
+say "menu with plain pictures"
+plain="$work/plain"
+mkdir -p "$plain/pic/GUI" "$plain/pic/back"
+convert -size 512x512 xc:'rgb(50,70,90)' -quality 100 "$plain/pic/back/menuback.jpg"
+convert -size 256x64 xc:'rgb(100,60,30)' -quality 100 "$plain/pic/GUI/btnnew.jpg"
+convert -size 256x64 xc:'rgb(40,100,60)' -quality 100 "$plain/pic/GUI/btnexit.jpg"
+convert -size 256x64 xc:white -quality 100 "$plain/pic/GUI/btnglow.jpg"  # white doubles
+
+if start "$plain"; then
+  geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | tr -d ' ')
+  [ "$geometry" = "Geometry:800x600" ] || fail "window is '$geometry', expected 800x600"
+  [ -s "$work/stderr" ] && fail "unexpected stderr: $(cat "$work/stderr")"
+
+  shot plain-away "${away[@]}"
+  expect_pixel "background" plain-away 300 300 50 70 90
+  expect_pixel "background near its corner" plain-away 2 597 50 70 90
+  expect_pixel "background near its far corner" plain-away 597 2 50 70 90
+  expect_pixel "black strip right of the background" plain-away 700 300 0 0 0
+  expect_pixel "black strip, top right" plain-away 799 0 0 0 0
+  expect_pixel "New, unlit" plain-away 540 95 100 60 30
+  expect_pixel "New's picture reaches into the strip" plain-away 667 63 100 60 30
+  expect_pixel "right of New's picture" plain-away 668 63 0 0 0
+  expect_pixel "above New's picture" plain-away 650 62 0 0 0
+  expect_pixel "Exit, unlit" plain-away 650 205 40 100 60
+  expect_pixel "Exit's lower left corner" plain-away 522 236 40 100 60
+  expect_pixel "left of Exit's picture" plain-away 521 236 50 70 90
+
+  shot plain-new "${on_new[@]}"
+  expect_pixel "New lit: 2 x white glow x button" plain-new 540 95 200 120 60
+  expect_pixel "New lit at its picture's corner" plain-new 412 126 200 120 60
+  expect_pixel "Exit stays unlit" plain-new 650 205 40 100 60
+
+  shot plain-exit "${on_exit[@]}"
+  expect_pixel "Exit lit" plain-exit 650 205 80 200 120
+  expect_pixel "New unlit again" plain-exit 540 95 100 60 30
+
+  # Pressed outside, released on New: a click that starts a play-through (the menu leaves).
+  xdotool mousemove "${away[@]}" mousedown 1 mousemove "${on_new[@]}" mouseup 1
+  shot plain-play
+  grep -q '^Unable to load JPG File!: pic/back/level1/00.jpg$' "$work/stderr" ||
+    fail "a release on New did not start a play-through (it loads pic/back/level1/)"
+  [ "$(pixel plain-play 300 300)" = "$(pixel plain-away 300 300)" ] && fail "a release on New left the menu on screen"
+  kill -0 "$pid" 2>/dev/null || fail "the game ended after New"
+  kill "$pid"
+  pid=
+fi
+
+# --- 2. Exit ends the program with status 0 ------------------------------------------------
+say "Exit"
+if start "$plain"; then
+  xdotool mousemove "${on_exit[@]}"  # hovering alone does nothing
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || fail "the game ended while the pointer only rested on Exit"
+  xdotool click 2  # the middle button never clicks
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || fail "a middle click on Exit ended the game"
+  expect_exit_click "Exit"
+fi
+
+# --- 3. Closing the window ends the program with status 0 ------------------------------------
+say "closing the window"
+cc -o "$work/close_window" -x c - -lX11 <<'EOF'
+/* Sends the window manager's close request (WM_DELETE_WINDOW) to the window given as argument. */
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+    Display* d = XOpenDisplay(NULL);
+    if (!d || argc < 2) return 2;
+    XEvent e = {0};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = (Window)strtoul(argv[1], NULL, 0);
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
+    XCloseDisplay(d);
+    return 0;
+}
+EOF
+if start "$plain"; then
+  "$work/close_window" "$window"
+  stop_game
+  [ "$status" = 0 ] || fail "closing the window: status '$status', expected 0"
+fi
+
+# --- 4. An empty folder: four failure lines, and the menu still works ------------------------
+say "empty folder"
+empty="$work/empty"
+mkdir -p "$empty"
+if start "$empty"; then
+  expected="$work/expected-stderr"
+  printf 'Unable to load JPG File!: %s\n' pic/GUI/btnnew.jpg pic/GUI/btnexit.jpg pic/GUI/btnglow.jpg \
+    pic/back/menuback.jpg >"$expected"
+  diff -u "$expected" "$work/stderr" >&2 || fail "stderr in an empty folder differs (above)"
+  shot empty "${on_new[@]}"
+  kill -0 "$pid" 2>/dev/null || fail "the game did not keep running without pictures"
+  expect_exit_click "Exit without pictures"
+fi
+
+# --- 5. No audio device: the game runs silently ----------------------------------------------
+say "no audio device"
+if start "$plain" SDL_AUDIODRIVER=no-such-driver; then
+  shot noaudio "${on_new[@]}"
+  expect_pixel "New lit without audio" noaudio 540 95 200 120 60
+  expect_exit_click "Exit without audio"
+fi
+
+# --- 6. The generated pictures, once the build has made them --------------------------------
+if [ -f "$build/pic/GUI/btnnew.jpg" ] && [ -f "$build/pic/GUI/btnglow.jpg" ] && [ -f "$build/pic/back/menuback.jpg" ]; then
+  say "menu with the generated pictures"
+  if start "$build"; then
+    [ -s "$work/stderr" ] && fail "the generated menu pictures were not all read: $(cat "$work/stderr")"
+    shot real-away "${away[@]}"
+    shot real-new "${on_new[@]}"
+    [ "$(mean real-away 600 600 0 0)" -gt 10 ] || fail "the generated background is not drawn"
+    expect_pixel "strip right of the background" real-away 700 300 0 0 0
+    lit=$(mean real-new 240 50 420 70)
+    unlit=$(mean real-away 240 50 420 70)
+    [ "$lit" -gt "$unlit" ] || fail "New did not light up under the pointer ($unlit -> $lit)"
+    [ "$(mean real-new 240 50 530 180)" = "$(mean real-away 240 50 530 180)" ] ||
+      fail "Exit changed while the pointer was on New"
+    if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/real-*.png "$work"/plain-*.png "$VELMOR_E2E_SHOTS"/; fi
+    expect_exit_click "Exit with the generated pictures"
+  fi
+else
+  say "no generated pictures in $build/pic yet: only the plain ones were used"
+  if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/plain-*.png "$work"/empty.png "$VELMOR_E2E_SHOTS"/; fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "menu: all checks passed"
