@@ -1,0 +1,250 @@
+// LoadTexture in a real GL context: which reader a path picks, the upload format and parameters,
+// the texels that arrive, and the failures that leave GL untouched.
+#include "gfx/texture.h"
+
+#include "gl_test.h"
+#include "tests/unit/image/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Tga(int type, int width, int height, int depth, const Bytes& body) {
+    Bytes file = {0, 0, static_cast<unsigned char>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                  static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
+                  static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8),
+                  static_cast<unsigned char>(depth), 0};
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+// Packed rows, row 0 first, as a JPEG of any component count (colour for 3, otherwise no
+// colour transform), at the highest quality.
+Bytes Jpeg(int width, int height, int components, const Bytes& rows) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = components == 3 ? JCS_RGB : components == 1 ? JCS_GRAYSCALE : JCS_UNKNOWN;
+    jpeg_set_defaults(&cinfo);
+    if (components != 1 && components != 3) jpeg_set_colorspace(&cinfo, JCS_UNKNOWN);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<unsigned char*>(&rows[cinfo.next_scanline * static_cast<size_t>(width) * components]);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes file(out, out + outSize);
+    std::free(out);
+    return file;
+}
+
+// A 1 x 2 BMP: bottom pixel stored first, B, G, R plus padding to 4 bytes.
+Bytes Bmp() {
+    Bytes b = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0};
+    b.resize(54, 0);
+    const Bytes rows = {30, 20, 10, 0, 60, 50, 40, 0};
+    b.insert(b.end(), rows.begin(), rows.end());
+    return b;
+}
+
+// Flat blocks of 8 x 8 so that JPEG keeps them close: a 16 x 16 picture whose top-left block is
+// `corner` and the rest `rest` (one value per component).
+Bytes JpegBlocks(const Bytes& corner, const Bytes& rest) {
+    const size_t components = corner.size();
+    Bytes rows;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const Bytes& p = x < 8 && y < 8 ? corner : rest;
+            rows.insert(rows.end(), p.begin(), p.begin() + static_cast<long>(components));
+        }
+    }
+    return rows;
+}
+
+GLint TexLevel(GLenum name, int level = 0) {
+    GLint value = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, name, &value);
+    return value;
+}
+
+GLint TexParameter(GLenum name) {
+    GLint value = -1;
+    glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+    return value;
+}
+
+GLint Integer(GLenum name) {
+    GLint value = -1;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+// The texels of level 0 as RGBA bytes, row 0 first.
+Bytes Texels(int width, int height) {
+    Bytes rgba(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+class TextureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        gltest::ResetState();
+        while (glGetError() != GL_NO_ERROR) {}
+    }
+    imagetest::TempDir dir_;
+};
+
+struct UploadCase {
+    const char* name;
+    const char* file;
+    Bytes bytes;
+    int width, height;
+    GLint internalFormat;
+    GLenum sizeQuery;    // a channel that must hold 8 bits
+    GLenum absentQuery;  // a channel the texture must not have
+    std::vector<std::pair<int, std::array<int, 4>>> texels;  // texel index, RGBA as GL reads it back
+};
+
+TEST_F(TextureTest, UploadsEachKindWithItsFormatAndParameters) {
+    const std::array<int, 4> red = {255, 0, 0, 255}, blue = {0, 0, 255, 255};
+    const Bytes colour = JpegBlocks({255, 0, 0}, {0, 0, 255});
+    // GL reads luminance back into red only.
+    const UploadCase cases[] = {
+        {"32-bit TGA: RGBA, alpha kept, rows as stored", "sprite.tga",
+         Tga(2, 2, 2, 32, {1, 2, 3, 0, 4, 5, 6, 128, 7, 8, 9, 255, 10, 11, 12, 64}), 2, 2, 4,
+         GL_TEXTURE_ALPHA_SIZE, GL_TEXTURE_LUMINANCE_SIZE,
+         {{0, {3, 2, 1, 0}}, {1, {6, 5, 4, 128}}, {2, {9, 8, 7, 255}}, {3, {12, 11, 10, 64}}}},
+        {"24-bit TGA: RGB", "flat.tga", Tga(2, 3, 1, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9}), 3, 1, 3,
+         GL_TEXTURE_BLUE_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, {3, 2, 1, 255}}, {2, {9, 8, 7, 255}}}},
+        {"16-bit TGA: RGB", "high.tga", Tga(2, 1, 1, 16, {0x1F, 0x7C}), 1, 1, 3, GL_TEXTURE_RED_SIZE,
+         GL_TEXTURE_ALPHA_SIZE, {{0, {248, 0, 248, 255}}}},
+        {"run-length TGA", "rle.tga", Tga(10, 3, 1, 24, {0x82, 1, 2, 3}), 3, 1, 3, GL_TEXTURE_GREEN_SIZE,
+         GL_TEXTURE_ALPHA_SIZE, {{0, {3, 2, 1, 255}}, {2, {3, 2, 1, 255}}}},
+        {"colour JPEG: row 0 is the top", "back.jpg", Jpeg(16, 16, 3, colour), 16, 16, 3,
+         GL_TEXTURE_RED_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, red}, {15, blue}, {16 * 15, blue}}},
+        {"grey JPEG: one luminance channel", "grey.jpg", Jpeg(16, 16, 1, JpegBlocks({255}, {0})), 16, 16, 1,
+         GL_TEXTURE_LUMINANCE_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, {255, 0, 0, 255}}, {255, {0, 0, 0, 255}}}},
+        {"two-channel JPEG: luminance and alpha", "two.jpg", Jpeg(16, 16, 2, JpegBlocks({255, 0}, {0, 255})), 16, 16, 2,
+         GL_TEXTURE_ALPHA_SIZE, GL_TEXTURE_RED_SIZE, {{0, {255, 0, 0, 0}}, {255, {0, 0, 0, 255}}}},
+        {".jpg before .tga in the name: read as JPEG", "a.jpg.tga", Jpeg(16, 16, 3, colour), 16, 16, 3,
+         GL_TEXTURE_RED_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, red}}},
+        {"BMP: bottom row first", "pic.bmp", Bmp(), 1, 2, 3, GL_TEXTURE_RED_SIZE, GL_TEXTURE_ALPHA_SIZE,
+         {{0, {10, 20, 30, 255}}, {1, {40, 50, 60, 255}}}},
+    };
+    for (const UploadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.write(c.file, c.bytes);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        unsigned int texture = 0;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(LoadTexture(&texture, path.c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NE(texture, 0u);
+        EXPECT_EQ(Integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
+        EXPECT_EQ(Integer(GL_UNPACK_ALIGNMENT), 1);
+        EXPECT_EQ(TexLevel(GL_TEXTURE_WIDTH), c.width);
+        EXPECT_EQ(TexLevel(GL_TEXTURE_HEIGHT), c.height);
+        EXPECT_EQ(TexLevel(GL_TEXTURE_INTERNAL_FORMAT), c.internalFormat);
+        EXPECT_EQ(TexLevel(c.sizeQuery), 8);
+        EXPECT_EQ(TexLevel(c.absentQuery), 0);
+        EXPECT_EQ(TexLevel(GL_TEXTURE_WIDTH, 1), 0) << "no mipmaps";
+        EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_S), GL_CLAMP);
+        EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_T), GL_CLAMP);
+        const Bytes texels = Texels(c.width, c.height);
+        for (const auto& [index, rgba] : c.texels) {
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(texels[static_cast<size_t>(index) * 4 + k], rgba[k], 3) << "texel " << index << " channel " << k;
+            }
+        }
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        glDeleteTextures(1, &texture);
+    }
+}
+
+TEST_F(TextureTest, SpriteAlphaReachesTheScreen) {
+    // Left texel clear, right texel opaque green, drawn with the game's sprite blend over red.
+    const std::string path = dir_.write("sprite.tga", Tga(2, 2, 1, 32, {255, 255, 255, 0, 0, 255, 0, 255}));
+    unsigned int texture = 0;
+    ASSERT_TRUE(LoadTexture(&texture, path.c_str()));
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0); glVertex2f(0, 0);
+    glTexCoord2f(1, 0); glVertex2f(800, 0);
+    glTexCoord2f(1, 1); glVertex2f(800, 600);
+    glTexCoord2f(0, 1); glVertex2f(0, 600);
+    glEnd();
+    glDisable(GL_BLEND);
+    // Texel centres, where linear filtering gives the texel itself.
+    const std::array<int, 3> left = gltest::ReadPixel(200, 300), right = gltest::ReadPixel(600, 300);
+    const std::array<int, 3> wantLeft = {255, 0, 0}, wantRight = {0, 255, 0};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(left[c], wantLeft[c], 2) << "channel " << c;
+        EXPECT_NEAR(right[c], wantRight[c], 2) << "channel " << c;
+    }
+    glDeleteTextures(1, &texture);
+}
+
+TEST_F(TextureTest, FailuresLeaveTheVariableAndGlAlone) {
+    const Bytes validTga = Tga(2, 1, 1, 24, {1, 2, 3});
+    struct Case { const char* name; const char* file; bool write; Bytes bytes; std::string err; };
+    const Case cases[] = {
+        {"upper-case extension matches nothing", "a.TGA", true, validTga, ""},
+        {"unknown extension", "a.png", true, validTga, ""},
+        {"missing TGA", "x.tga", false, {}, "Unable to load TGA File!: "},
+        {"missing JPEG", "x.jpg", false, {}, "Unable to load JPG File!: "},
+        {"missing BMP", "x.bmp", false, {}, "Unable to load BMP File!: "},
+        {"8-bit TGA", "grey.tga", true, Tga(3, 1, 1, 8, {7}), ""},
+        {"TGA larger than any texture", "huge.tga", true, Tga(10, 65535, 65535, 32, {0x80, 1, 2, 3, 4}), ""},
+        {"TGA 0 pixels wide", "zero.tga", true, Tga(2, 0, 5, 24, {1, 2, 3}), ""},
+        {"not a BMP", "junk.bmp", true, {'j', 'u', 'n', 'k'}, ""},
+    };
+    unsigned int bound = 0;
+    glGenTextures(1, &bound);
+    glBindTexture(GL_TEXTURE_2D, bound);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.write ? dir_.write(c.file, c.bytes) : dir_.path(c.file);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        unsigned int texture = 4242;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadTexture(&texture, path.c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err.empty() ? "" : c.err + path + "\n");
+        EXPECT_EQ(texture, 4242u);
+        EXPECT_EQ(Integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(bound));
+        EXPECT_EQ(Integer(GL_UNPACK_ALIGNMENT), 4);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    unsigned int texture = 4242;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadTexture(&texture, nullptr));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(texture, 4242u);
+    glDeleteTextures(1, &bound);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+}  // namespace
