@@ -139,9 +139,11 @@ TEST(HazardContactTest, DoorHurtsOnceAndAChunkOncePerFall) {
     EXPECT_EQ(world.hero.health, 70);
     EXPECT_FALSE(world.doors[5]->harmful);
     EXPECT_TRUE(world.debris[0]->chunk->falling) << "a spent chunk keeps falling";
-    world.hero.hurt = false;
     world.Check();
     EXPECT_EQ(world.hero.health, 70);
+    EXPECT_TRUE(world.hero.hurt) << "only the hero update ends the hurt";
+    world.hero.hurt = false;
+    world.Check();
     EXPECT_FALSE(world.hero.hurt);
     world.debris[0]->chunk->harmful = true;  // as its next release leaves it
     world.Check();

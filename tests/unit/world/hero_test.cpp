@@ -126,6 +126,7 @@ TEST_F(HeroTest, ClimbsTheLowestTreadWhileTheKeyIsHeld) {
         if (hero.climbing) {
             EXPECT_EQ(hero.body.x, x);
             EXPECT_EQ(hero.body.y, y + 3);
+            EXPECT_TRUE(hero.walking) << "a climb under way is not blocked";
         }
     }
     EXPECT_EQ(hero.body.y, 1547) << "clear of the tread";
@@ -227,6 +228,53 @@ TEST_F(HeroTest, WalkingOffABoxShowsTheFallingPictureAtOnce) {
     EXPECT_EQ(hero.frame, 27u);
     while (!hero.grounded && tick < 200) Tick();
     EXPECT_EQ(hero.body.y, 1776);
+}
+
+TEST_F(HeroTest, StandingPicturesChangeEveryTwentyTicks) {
+    Place(800, 1777);
+    for (int i = 0; i < 100; ++i) {
+        Tick();
+        EXPECT_EQ(hero.frame, static_cast<uint32_t>(tick / 20 % 4)) << "tick " << tick;
+    }
+}
+
+// A level of one floor line at y = 100, with room for a long fall.
+class OpenFallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetInputState();
+        for (Box*& box : boxes) box = nullptr;
+        open.setSegments(table);
+        open.setCapacity(1);
+        open.addSegment(0, 1948, 2048, 1948);
+    }
+
+    Segment table[1] = {};
+    LevelMap open{0, 0, 2048, 2048, 1, 1};
+    Box* boxes[kBoxSlots];
+    Camera camera;
+    Hero hero{500, 1000, 60, 135, 3.0f, 0};
+};
+
+TEST_F(OpenFallTest, FallingPicturesStepEveryTwelveTicksAndAlternateAtTheEnd) {
+    const std::map<int, uint32_t> frameAt = {{1, 27}, {11, 27}, {12, 28}, {24, 29}, {35, 29},
+                                             {36, 30}, {48, 29}, {60, 30}, {72, 29}};
+    for (int tick = 1; tick <= 72; ++tick) {
+        hero.update(&open, boxes, &camera, tick);
+        const auto expected = frameAt.find(tick);
+        if (expected != frameAt.end()) {
+            EXPECT_EQ(hero.frame, expected->second) << "tick " << tick;
+        }
+    }
+    EXPECT_TRUE(hero.falling);
+    EXPECT_EQ(hero.body.y, 1000 - 2 - 3 * 6 - 4 * 65);
+}
+
+TEST_F(OpenFallTest, WithoutAFloorTheBodyStopsShortOfZero) {
+    open.setCapacity(0);
+    for (int tick = 1; tick <= 400; ++tick) hero.update(&open, boxes, &camera, tick);
+    EXPECT_EQ(hero.body.y, 4) << "a step that would reach 0 is not taken";
+    EXPECT_FALSE(hero.grounded);
 }
 
 struct ExitCase {
