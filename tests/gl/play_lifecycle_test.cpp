@@ -1,0 +1,97 @@
+// Building and deleting play-throughs back to back, as New and Esc do: every texture, display
+// list and sound goes with its PlayState, and nothing piles up.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "gfx/bitmap_font.h"
+#include "play_fixture.h"
+
+namespace {
+
+using playtest::PlayTest;
+
+// Every GL name a PlayState holds: textures, then lists.
+struct Names {
+    std::vector<unsigned int> textures;
+    std::vector<unsigned int> lists;
+};
+
+Names NamesOf(const PlayState& p) {
+    Names n;
+    for (unsigned int t : p.textures) {
+        if (t != 0) n.textures.push_back(t);
+    }
+    for (unsigned int i = 0; i < 16; ++i) n.lists.push_back(p.tileLists + i);
+    for (unsigned int first : {p.heroQuads, p.boxQuads, p.iconQuads, p.barQuads, p.doorQuads,
+                               p.doorwayQuads, p.flameQuads, p.chunkQuads, p.spotQuads, p.screenQuads}) {
+        n.lists.push_back(first);
+        n.lists.push_back(first + 1);
+    }
+    for (unsigned int i = 0; i < 256; ++i) n.lists.push_back(p.font->listBase + i);
+    return n;
+}
+
+int CountAlive(const Names& n) {
+    int alive = 0;
+    for (unsigned int t : n.textures) alive += glIsTexture(t) ? 1 : 0;
+    for (unsigned int l : n.lists) alive += glIsList(l) ? 1 : 0;
+    return alive;
+}
+
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * 4096;
+}
+
+TEST_F(PlayTest, TwoHundredPlayThroughsLeaveNoNameChunkOrMemoryBehind) {
+    auto cycle = [this](bool check) {
+        play = new PlayState();
+        Tick();
+        play->draw();
+        const Names names = NamesOf(*play);
+        if (check) {
+            // 106 pictures but slots 64 and 65, 16 tiles, 10 pairs, 256 glyphs: all alive now.
+            ASSERT_EQ(names.textures.size(), 104u) << "pictures missing from the build folder";
+            ASSERT_EQ(CountAlive(names), static_cast<int>(names.textures.size() + names.lists.size()));
+            for (Mix_Chunk* sound : play->chunks) ASSERT_NE(sound, nullptr);
+            ASSERT_NE(Mix_Playing(0), 0);
+        }
+        delete play;
+        play = nullptr;
+        if (check) {
+            EXPECT_EQ(CountAlive(names), 0) << "a texture or list outlived its PlayState";
+            // Freeing the fire loop's chunk is what stops channel 0.
+            EXPECT_EQ(Mix_Playing(0), 0) << "the fire loop's chunk was not freed";
+        }
+    };
+    for (int i = 0; i < 3; ++i) cycle(false);  // warm-up: the driver's and mixer's one-off buffers
+    const size_t heapBefore = HeapInUse();
+    const long residentBefore = ResidentBytes();
+    for (int i = 0; i < 200; ++i) {
+        cycle(true);
+        if (HasFatalFailure() || HasFailure()) return;
+    }
+    const long heapGrowth = static_cast<long>(HeapInUse()) - static_cast<long>(heapBefore);
+    const long residentGrowth = ResidentBytes() - residentBefore;
+    std::printf("heap growth %ld bytes, resident growth %ld bytes over 200 play-throughs\n", heapGrowth,
+                residentGrowth);
+    // The smallest thing a play-through owns, the 64 x 32 chunk picture or the step sound, leaked
+    // 200 times would be well over a megabyte.
+    EXPECT_LT(heapGrowth, 512 * 1024);
+    EXPECT_LT(residentGrowth, 8 * 1024 * 1024);
+}
+
+}  // namespace
