@@ -105,7 +105,7 @@ public:
                     c_.fill(Shape::box(bx, y0, std::min(x1, bx + w), top), Color::bytes(10, 12, 24));
                     for (float ly = y0 + 4; ly < top - 3; ly += 7)
                         for (float lx = bx + 2; lx < std::min(x1, bx + w) - 3; lx += 5)
-                            if (rng.unit() < 0.3f) c_.fill(Shape::box(lx, ly, lx + 2, ly + 3), Color::bytes(230, 170, 70));
+                            if (rng.unit() < 0.3f) c_.fill(Shape::box(lx, ly, lx + 2, ly + 3), Color::bytes(220, 128, 40));
                     bx += w + 1;
                 }
                 // Glass sheen and the frame's cross.
@@ -235,7 +235,7 @@ public:
             float railH = 52;
             Point ra{back(t[0]), t[0].y + railH}, rb{front(low), low.y + railH};
             for (size_t i = 0; i < t.size(); i += 3) {
-                float px = (t[i].x0 + t[i].x1) / 2;
+                float px = back(t[i]) + (st.descendsLeft ? -3.0f : 3.0f);
                 c_.fill(Shape::capsule(px, t[i].y, px, t[i].y + railH, 1.3f), Color::bytes(124, 124, 130));
             }
             c_.fill(Shape::capsule(ra.x, ra.y, rb.x, rb.y, 2.0f), Color::bytes(150, 150, 156));

@@ -1,23 +1,36 @@
 #include "tools/font_painter.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "tools/glyph_rasterizer.h"
 
+namespace {
+constexpr int kBaseline = 4;   // pixels above the cell's bottom
+constexpr int kInkRows = 14;   // rows 1..14 of the cell; the edge rows stay clear
+}
+
 Canvas FontPainter::paint(const std::string& fontPath) {
     Canvas c(kSize, kSize);
-    GlyphRasterizer raster(fontPath, 13);
-    if (!raster.ok()) return c;
+    // The usual size, and smaller ones for the few glyphs too wide or tall for a cell.
+    std::vector<std::unique_ptr<GlyphRasterizer>> sizes;
+    for (int px : {13, 12, 11, 10}) sizes.push_back(std::make_unique<GlyphRasterizer>(fontPath, px));
+    if (!sizes.front()->ok()) return c;
     for (int code = 33; code < 127; ++code) {
-        Mask glyph = raster.text(std::string(1, static_cast<char>(code)));
-        Mask outline = glyph.dilated(1.0f);
-        int col = code % 16, row = code / 16;
-        int cellLeft = col * kCell;
-        int cellBottom = kSize - (row + 1) * kCell;  // rows count from the top of the picture
-        // Centre the ink horizontally within the advance, baseline 4 above the cell bottom.
-        int inkWidth = outline.width();
-        int x = cellLeft + outline.originX + std::max(0, (kInkWidth - inkWidth) / 2);
-        int y = cellBottom + 4;
+        Mask glyph, outline;
+        for (const auto& raster : sizes) {
+            glyph = raster->text(std::string(1, static_cast<char>(code))).trimmed();
+            outline = glyph.dilated(1.0f);
+            if (outline.width() <= kInkWidth && outline.height() <= kInkRows) break;
+        }
+        int cellLeft = (code % 16) * kCell;
+        int cellBottom = kSize - (code / 16 + 1) * kCell;  // cell rows count from the top
+        int x = cellLeft + outline.originX + (kInkWidth - outline.width()) / 2;
+        int y = cellBottom + kBaseline;
+        int inkBottom = y - outline.originY, inkTop = inkBottom + outline.height() - 1;
+        if (inkTop > cellBottom + kInkRows) y -= inkTop - (cellBottom + kInkRows);
+        if (inkBottom < cellBottom + 1) y += cellBottom + 1 - inkBottom;
         c.stamp(outline, x, y, [](float, float) { return Color(0.05f, 0.03f, 0.03f, 0.95f); });
         c.stamp(glyph, x, y, [](float, float) { return Color(1, 1, 1, 1); });
     }

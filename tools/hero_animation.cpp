@@ -28,21 +28,21 @@ HeroPose HeroAnimation::run(int i) {
     HeroPose p;
     float phi = 2 * kPi * (i - 3) / kRun;  // 0 at the near foot's strike
     auto leg = [](float ph, float& hip, float& knee, float& foot) {
-        hip = 28 * std::cos(ph) + 2;
+        hip = 25 * std::cos(ph) + 4;
         float swing = std::max(0.0f, -std::sin(ph));
         float stance = std::max(0.0f, std::sin(ph));
-        knee = 8 + 85 * swing * swing + 14 * stance;
+        knee = 8 + 66 * swing * swing + 14 * stance;
         foot = 10 * std::cos(ph) - 12 * swing;
     };
     leg(phi, p.nearHip, p.nearKnee, p.nearFoot);
     leg(phi + kPi, p.farHip, p.farKnee, p.farFoot);
     p.lean = 12;
     p.headTilt = -8;
-    p.nearShoulder = -34 * std::cos(phi) + 6;
-    p.farShoulder = 34 * std::cos(phi) + 6;
-    p.nearElbow = 80 + 10 * std::sin(phi);
-    p.farElbow = 80 - 10 * std::sin(phi);
-    p.hipX = 45;
+    p.nearShoulder = -28 * std::cos(phi) + 2;
+    p.farShoulder = 28 * std::cos(phi) + 2;
+    p.nearElbow = 88 + 8 * std::sin(phi);
+    p.farElbow = 88 - 8 * std::sin(phi);
+    p.hipX = 44;
     return p;
 }
 
@@ -60,10 +60,11 @@ HeroPose HeroAnimation::jump(int i) {
         p.farHip = -5 + 50 * t;
         p.farKnee = 35 + 70 * t;
         p.farFoot = -20;
-        p.nearShoulder = 40 + 60 * t;
-        p.nearElbow = 40 - 10 * t;
-        p.farShoulder = 20 + 50 * t;
-        p.farElbow = 50;
+        p.nearShoulder = 30 + 40 * t;
+        p.nearElbow = 90;
+        p.farShoulder = 15 + 35 * t;
+        p.farElbow = 95;
+        p.hipX = 40;
     } else {
         float w = std::sin((i - 8) * kPi / 2);  // arms flail a little
         p.hipY = 90;
@@ -86,8 +87,8 @@ HeroPose HeroAnimation::jump(int i) {
 HeroPose HeroAnimation::couch(int i) {
     HeroPose p;
     p.hipX = 30;
-    p.lean = 55;
-    p.headTilt = -38;
+    p.lean = 60;
+    p.headTilt = -48;
     if (i == 16) {  // hurt: thrown back, arms up before the face
         p.hipX = 42;
         p.lean = -14;
@@ -96,35 +97,35 @@ HeroPose HeroAnimation::couch(int i) {
         p.nearKnee = 34;
         p.farHip = -4;
         p.farKnee = 22;
-        p.nearShoulder = 120;
-        p.nearElbow = 70;
-        p.farShoulder = 100;
-        p.farElbow = 80;
+        p.nearShoulder = 75;
+        p.nearElbow = 100;
+        p.farShoulder = 60;
+        p.farElbow = 110;
         return p;
     }
     if (i == 0) {
-        p.nearHip = 72;
-        p.nearKnee = 128;
-        p.farHip = 62;
-        p.farKnee = 118;
-        p.nearShoulder = 30;
-        p.nearElbow = 40;
-        p.farShoulder = 20;
-        p.farElbow = 45;
+        p.nearHip = 80;
+        p.nearKnee = 140;
+        p.farHip = 70;
+        p.farKnee = 132;
+        p.nearShoulder = 0;
+        p.nearElbow = 35;
+        p.farShoulder = -8;
+        p.farElbow = 40;
         return p;
     }
     float phi = 2 * kPi * (i - 5) / 15.0f;  // feet down in 05 and 12
     auto leg = [](float ph, float& hip, float& knee, float& foot) {
         float swing = std::max(0.0f, -std::sin(ph));
-        hip = 66 + 18 * std::cos(ph);
-        knee = 118 + 8 * std::cos(ph) + 14 * swing;
+        hip = 74 + 16 * std::cos(ph);
+        knee = 132 + 6 * std::cos(ph) + 10 * swing;
         foot = -8 * swing;
     };
     leg(phi, p.nearHip, p.nearKnee, p.nearFoot);
     leg(phi + kPi, p.farHip, p.farKnee, p.farFoot);
-    p.nearShoulder = 30 - 22 * std::cos(phi);
-    p.farShoulder = 30 + 22 * std::cos(phi);
-    p.nearElbow = 45;
-    p.farElbow = 45;
+    p.nearShoulder = -5 - 12 * std::cos(phi);
+    p.farShoulder = -5 + 12 * std::cos(phi);
+    p.nearElbow = 35;
+    p.farElbow = 35;
     return p;
 }

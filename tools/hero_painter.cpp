@@ -77,12 +77,13 @@ Canvas HeroPainter::paint(const HeroPose& pose) {
 
     Point hip{pose.hipX, pose.hipY};
     Leg nearLeg = SolveLeg(hip, pose.nearHip, pose.nearKnee, pose.nearFoot);
-    Leg farLeg = SolveLeg({hip.x - 2, hip.y}, pose.farHip, pose.farKnee, pose.farFoot);
+    Leg farLeg = SolveLeg({hip.x - 1, hip.y}, pose.farHip, pose.farKnee, pose.farFoot);
     if (pose.grounded) {
-        float lift = kGroundY - std::min(SoleBottom(nearLeg), SoleBottom(farLeg));
+        // The outline is part of the foot: its outer edge is what stands on the floor.
+        float lift = kGroundY - (std::min(SoleBottom(nearLeg), SoleBottom(farLeg)) - kOutline);
         hip.y += lift;
         nearLeg = SolveLeg(hip, pose.nearHip, pose.nearKnee, pose.nearFoot);
-        farLeg = SolveLeg({hip.x - 2, hip.y}, pose.farHip, pose.farKnee, pose.farFoot);
+        farLeg = SolveLeg({hip.x - 1, hip.y}, pose.farHip, pose.farKnee, pose.farFoot);
     }
 
     float lean = pose.lean * kPi / 180.0f;

@@ -23,6 +23,11 @@ bool JpegWriter::write(const std::string& path, const Canvas& canvas, int qualit
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    // Full-resolution colour: small warm lights and thin coloured edges keep their hue.
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
     jpeg_start_compress(&cinfo, TRUE);
 
     std::vector<JSAMPLE> row(static_cast<size_t>(w) * 3);

@@ -55,3 +55,22 @@ Mask Mask::resized(int width, int height) const {
     }
     return out;
 }
+
+Mask Mask::trimmed() const {
+    int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (at(x, y) > 0.0f) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return Mask();
+    Mask out(x1 - x0 + 1, y1 - y0 + 1);
+    out.originX = originX - x0;
+    out.originY = originY - y0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) out.set(x - x0, y - y0, at(x, y));
+    return out;
+}

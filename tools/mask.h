@@ -13,6 +13,8 @@ public:
     Mask dilated(float radius) const;
     // The same map scaled to the given size, sampled with bilinear filtering.
     Mask resized(int width, int height) const;
+    // The same map cut down to the pixels that hold coverage; the origin moves along.
+    Mask trimmed() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
