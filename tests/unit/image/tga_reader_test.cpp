@@ -5,10 +5,13 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -281,6 +284,54 @@ TEST_F(TgaReaderTest, MissingFilePrintsTheFailureLine) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unable to load TGA File!: " + path + "\n");
     EXPECT_EQ(image, nullptr);
     DestroyImage(image);
+}
+
+TEST_F(TgaReaderTest, PipeIsReadLikeAFile) {
+    // A pipe has no size to read up front: the ID and colour map are read past, and a body
+    // larger than one read step arrives in several.
+    Bytes mapped = Header(2, 2, 1, 24, 3);
+    mapped[1] = 1;
+    mapped[5] = 2;
+    mapped[7] = 24;
+    Bytes large = Header(10, 300, 200, 32);
+    Bytes expected;
+    for (int i = 0; i < 300 * 200; i += 100) {
+        large.push_back(0x63);  // 100 raw pixels
+        for (int k = 0; k < 100; ++k) {
+            const unsigned char v = static_cast<unsigned char>((i + k) * 7);
+            const Bytes pixel = {v, static_cast<unsigned char>(v + 1), static_cast<unsigned char>(v + 2), 255};
+            large.insert(large.end(), pixel.begin(), pixel.end());
+            const Bytes out = {static_cast<unsigned char>(v + 2), static_cast<unsigned char>(v + 1), v, 255};
+            expected.insert(expected.end(), out.begin(), out.end());
+        }
+    }
+    const PictureCase cases[] = {
+        {"ID and colour map before uncompressed pixels", mapped + Bytes{'i', 'd', '!'} + Bytes(6, 0xCC) + kP + kQ,
+         3, 2, 1, kPo + kQo},
+        {"run-length body of 240 KB", large, 4, 300, 200, expected},
+        {"pipe closed inside the pixels", Header(2, 2, 1, 24) + kP + Bytes{1}, 3, 2, 1, kPo + Bytes{0, 0, 1}},
+    };
+    const std::string fifo = dir_.path("pipe.tga");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A reader that stops early must show up as wrong pixels, not as a signal ending the test.
+    void (*previous)(int) = std::signal(SIGPIPE, SIG_IGN);
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::thread writer([&] {
+            FILE* out = std::fopen(fifo.c_str(), "wb");
+            if (!out) return;
+            std::fwrite(c.file.data(), 1, c.file.size(), out);
+            std::fclose(out);
+        });
+        ImagePtr image(LoadTGA(fifo.c_str()), DestroyImage);
+        writer.join();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->components, c.components);
+        EXPECT_EQ(image->width, c.width);
+        EXPECT_EQ(image->height, c.height);
+        EXPECT_EQ(pixelsOf(*image), c.pixels);
+    }
+    std::signal(SIGPIPE, previous);
 }
 
 TEST_F(TgaReaderTest, EndlessStreamIsReadOnlyAsFarAsItsHeaderAsks) {
