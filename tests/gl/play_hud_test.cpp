@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/hero.h"
+#include "gfx/bitmap_font.h"
 #include "play_fixture.h"
 
 namespace {
@@ -111,5 +112,60 @@ INSTANTIATE_TEST_SUITE_P(
         HudCase{"DeadAndWon", true, true, 0,
                 {Black(700, 500), Black(105, 20), Ink(325, 310), Ink(325, 280)}}),
     [](const ::testing::TestParamInfo<HudCase>& info) { return std::string(info.param.name); });
+
+std::vector<unsigned char> ReadRegion(int x, int y, int w, int h) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+struct Words {
+    bool dead;
+    bool won;
+    int health;
+    const char* number;
+    const char* message;  // null: none
+};
+
+// With the real font over a black screen (where the tints and the bar leave black), the HUD's
+// number and messages must be exactly the font's drawing of the expected words.
+TEST_F(PlayTest, NumberAndMessagesSpellTheirWords) {
+    play = new PlayState();
+    const Words cases[] = {{true, false, 0, "0", "GAME OVER"},
+                           {false, true, 7, "7", "WELL DONE"},
+                           {false, false, 100, "100", nullptr}};
+    std::vector<unsigned char> messages[3];
+    for (int i = 0; i < 3; ++i) {
+        const Words& w = cases[i];
+        play->hero->dead = w.dead;
+        play->hero->won = w.won;
+        play->hero->health = w.health;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        play->drawHud(play->hero);
+        const auto hudNumber = ReadRegion(45, 0, 80, 40);
+        messages[i] = ReadRegion(320, 275, 160, 65);
+
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glBindTexture(GL_TEXTURE_2D, play->textures[66]);
+        play->font->drawText(w.number, 30, 7, 1.5f);
+        if (w.message) {
+            play->font->drawText(w.message, 310, 310, 1.5f);
+            play->font->drawText("press Esc", 310, 280, 1.5f);
+        }
+        glDisable(GL_BLEND);
+        EXPECT_TRUE(hudNumber == ReadRegion(45, 0, 80, 40)) << "health " << w.health << " is not drawn as " << w.number;
+        EXPECT_TRUE(messages[i] == ReadRegion(320, 275, 160, 65)) << (w.message ? w.message : "no message");
+    }
+    int ink = 0;
+    for (unsigned char c : messages[0]) ink += c > 180;
+    EXPECT_GT(ink, 100) << "the font drew nothing";
+    EXPECT_FALSE(messages[0] == messages[1]);
+}
 
 }  // namespace
