@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/door_painter.h"
+#include "tools/furniture_painter.h"
 #include "tools/glyph_rasterizer.h"
 #include "tools/noise.h"
 #include "tools/rng.h"
@@ -57,8 +58,11 @@ public:
             if (hy < 60) col = col.scaled(0.78f);
             if (std::fabs(hy - 60) < 1.5f) col = col.scaled(0.6f);
             // Smoke gathers under the ceiling.
-            float smoke = Smoothstep(room * 0.45f, room, hy) * (0.55f + 0.45f * soot.fbm(x / 140.0f, y / 40.0f, 3));
-            col = Color::mix(col, Color::bytes(30, 28, 30), smoke * 0.85f);
+            float billow = soot.fbm(x / 150.0f, y / 45.0f, 4);
+            float depth = Smoothstep(room * 0.3f + billow * 40.0f, room, hy);
+            float smoke = depth * (0.6f + 0.4f * billow) * (0.75f + 0.25f * floor / 1775.0f);
+            Color smokeColour = Color::mix(Color::bytes(22, 20, 22), Color::bytes(58, 48, 44), billow);
+            col = Color::mix(col, smokeColour, std::min(1.0f, smoke * 1.1f));
             // Fire light from the floor, strongest around the floor's fire start.
             float glow = std::exp(-hy / 70.0f) * 0.35f;
             for (const FireStart& f : kFireStarts)
@@ -114,6 +118,77 @@ public:
                 c_.fill(Shape::box(x0, y0 + 54, x1, y0 + 58), Color::bytes(26, 22, 24));
                 c_.fill(Shape::box(x0 - 8, y0 - 9, x1 + 8, y0 - 5), Color::bytes(44, 36, 36));
             }
+        }
+    }
+
+    // Intervals of a floor that stay free of furniture: doors, stairs, walls and the exit.
+    bool blocked(float floor, float x0, float x1) const {
+        auto hits = [&](float a, float b) { return x0 < b && a < x1; };
+        if (floor > 250 && floor < 1600)
+            for (int col = 0; col < 4; ++col)
+                for (int set = 0; set < 2; ++set)
+                    if (hits(kDoorColumns[set][col] - 14, kDoorColumns[set][col] + 90)) return true;
+        for (const Staircase& st : layout_.staircases())
+            if (st.minY - floor < 40 && st.minY > floor &&
+                hits(st.descendsLeft ? st.minX - 24 : 0, st.descendsLeft ? 2048 : st.maxX + 24))
+                return true;
+        for (const VerticalLine& b : layout_.barriers())
+            if (b.y0 - floor < 30 && b.y0 > floor && hits(b.x - 40, b.x + 40)) return true;
+        if (floor < 30 && hits(0, 160)) return true;
+        if (floor > 1700 && hits(0, 290)) return true;
+        return false;
+    }
+
+    void furniture() {
+        Rng rng(751);
+        using K = FurniturePainter::Kind;
+        for (const Slab& slab : layout_.slabs()) {
+            if (slab.thin) continue;
+            float floor = slab.top;
+            float x = slab.x0 + 20;
+            while (x < slab.x1 - 30) {
+                x += rng.range(25, 90);
+                int pick = rng.below(10);
+                K kind = pick < 4 ? K::kDesk : pick < 6 ? K::kCabinet : pick < 8 ? K::kPlant : pick < 9 ? K::kCooler : K::kChair;
+                float half = kind == K::kDesk ? 62 : kind == K::kCabinet ? 18 : 14;
+                if (x + 2 * half > slab.x1 - 12 || blocked(floor, x, x + 2 * half)) {
+                    x += 20;
+                    continue;
+                }
+                FurniturePainter::paint(c_, kind, x + half, floor, rng);
+                if (kind == K::kDesk) FurniturePainter::paint(c_, K::kChair, x + half + (rng.unit() < 0.5f ? -34 : 30), floor, rng);
+                x += 2 * half;
+            }
+        }
+    }
+
+    // Stair cores: concrete block walls behind each staircase, with the storey's number.
+    void shafts(const std::string& boldFont) {
+        const Noise n(761);
+        GlyphRasterizer raster(boldFont, 40);
+        for (const Staircase& st : layout_.staircases()) {
+            float floor = floorBelow(st.minY);
+            float top = layout_.ceilingAbove(floor, 1000);
+            float x0 = st.descendsLeft ? st.minX - 16 : 0, x1 = st.descendsLeft ? 2048 : st.maxX + 16;
+            c_.paintRect(x0, floor, x1, top, [&](float x, float y) {
+                Color base = c_.at(static_cast<int>(x), static_cast<int>(y));
+                float row = std::floor((y - floor) / 20.0f);
+                float bx = std::fmod(x + (static_cast<int>(row) % 2) * 20.0f, 40.0f);
+                float by = std::fmod(y - floor, 20.0f);
+                bool mortar = bx < 1.5f || by < 1.5f;
+                float v = n.value(std::floor((x + (static_cast<int>(row) % 2) * 20.0f) / 40.0f), row);
+                Color block = Color::mix(Color::bytes(40, 38, 42), Color::bytes(56, 52, 56), v);
+                if (mortar) block = block.scaled(0.7f);
+                return Color::mix(block, base, 0.45f);
+            });
+            // The storey's number, stencilled under the landing at the top of the stairs.
+            int storey = static_cast<int>((floor - 25) / 250.0f + 0.5f) + 1;
+            Mask number = raster.text(std::to_string(storey)).trimmed();
+            float nx = st.descendsLeft ? st.maxX + 40 : st.minX - 80;
+            float ny = floor + 120;
+            c_.stamp(number, static_cast<int>(nx), static_cast<int>(ny), [](float, float) {
+                return Color::bytes(200, 150, 40, 150);
+            });
         }
     }
 
@@ -284,6 +359,8 @@ Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& bold
     Painter p(layout, c);
     p.walls();
     p.windows();
+    p.shafts(boldFont);
+    p.furniture();
     p.doors();
     p.exitDoor(boldFont);
     p.lamps();

@@ -37,29 +37,32 @@ std::vector<Crack> MakeCracks() {
 }
 
 struct Splinter {
-    float vx, vy, spin, angle, length, width;
+    float x, y, vx, vy, spin, angle, length, width;
 };
 
 std::vector<Splinter> MakeSplinters() {
     Rng rng(91);
     std::vector<Splinter> s;
-    for (int i = 0; i < 18; ++i) {
-        float a = rng.range(0, 2 * kPi);
-        float speed = rng.range(3.0f, 9.0f);
-        s.push_back({std::cos(a) * speed * 0.45f, std::sin(a) * speed, rng.range(-0.8f, 0.8f),
-                     rng.range(0, kPi), rng.range(6, 16), rng.range(1.5f, 3.2f)});
+    for (int i = 0; i < 22; ++i) {
+        // Boards start where they were in the door and fly away from its middle.
+        float x = rng.range(10, 71), y = rng.range(20, 140);
+        float dx = x - 40.5f, dy = y - 80.0f, len = std::max(1.0f, std::hypot(dx, dy));
+        float speed = rng.range(2.0f, 5.0f);
+        s.push_back({x, y, dx / len * speed * 0.8f, dy / len * speed, rng.range(-0.7f, 0.7f),
+                     rng.range(0, kPi), rng.range(8, 20), rng.range(1.6f, 3.4f)});
     }
     return s;
 }
 
-// Heat of a turbulent ball of fire of the given radius around the door's middle.
-float BallHeat(const Noise& n, float x, float y, float radius, float time) {
-    float cx = 40.5f, cy = 80.0f;
-    float dx = (x - cx) * 1.25f, dy = y - cy;
+// Heat of a turbulent ball of fire around the door's middle; radius 1 fills the quad's
+// inscribed ellipse. Holes open in it as it cools (cool from 1 down to 0).
+float BallHeat(const Noise& n, float x, float y, float radius, float time, float cool) {
+    float dx = (x - 40.5f) / 38.0f, dy = (y - 80.0f) / 74.0f;
     float r = std::sqrt(dx * dx + dy * dy);
-    float turb = n.fbm(x / 18.0f + time * 0.3f, y / 18.0f - time * 0.9f, 4);
-    float edge = radius * (0.75f + 0.5f * turb);
-    return std::clamp(1.0f - r / edge, 0.0f, 1.0f) * 1.35f - (turb - 0.5f) * 0.3f;
+    float turb = n.fbm(x / 16.0f + time * 0.4f, y / 16.0f - time * 1.1f, 4);
+    float edge = radius * (0.72f + 0.42f * turb);
+    float heat = std::clamp(1.0f - r / edge, 0.0f, 1.0f) * 1.6f;
+    return heat * cool - (turb - 0.5f) * 0.35f - (1.0f - cool) * 0.35f;
 }
 }  // namespace
 
@@ -134,20 +137,20 @@ Canvas DoorPainter::paint(int frame) {
             float n = smoke.fbm(x / 26.0f, y / 26.0f - t * 0.35f, 4);
             float dx = (x - 40) / 44.0f, dy = (y - 70 - t * 3.5f) / 80.0f;
             float body = std::clamp(1.0f - (dx * dx + dy * dy), 0.0f, 1.0f);
-            float a = std::clamp((n - 0.35f) * 2.2f, 0.0f, 1.0f) * body * smokeAmount;
-            float shade = 0.16f + 0.22f * n;
+            float a = std::clamp((n - 0.3f) * 2.6f, 0.0f, 1.0f) * body * smokeAmount * 0.9f;
+            float shade = 0.12f + 0.2f * n;
             return Color(shade, shade * 0.93f, shade * 0.88f, a);
         });
     }
 
     // The fireball: grows fast during the burst, spreads and cools afterwards.
     if (frame <= 13) {
-        float radius = frame <= 8 ? 26 + 12 * t : 74 + 4 * (frame - 8);
-        float cool = frame <= 8 ? 1.0f : 1.0f - (frame - 8) / 6.0f;
+        static const float kRadius[] = {0.62f, 0.8f, 0.9f, 0.97f, 1.0f, 1.02f, 1.04f, 1.05f, 1.06f, 1.07f};
+        float radius = kRadius[frame - 4];
+        float cool = frame <= 8 ? 1.0f : 1.0f - (frame - 8) / 6.5f;
         c.paintRect(0, 0, kQuadWidth, kQuadHeight, [&](float x, float y) {
-            float h = BallHeat(fire, x, y, radius, t) * cool;
-            Color col = FirePalette::at(h);
-            col.a *= std::clamp(cool * 1.4f, 0.0f, 1.0f);
+            Color col = FirePalette::at(BallHeat(fire, x, y, radius, t, cool));
+            col.a *= std::clamp(cool * 1.5f, 0.0f, 1.0f);
             return col;
         });
     }
@@ -157,7 +160,7 @@ Canvas DoorPainter::paint(int frame) {
         float k = t + 1;
         float fade = std::clamp((11 - frame) / 3.0f, 0.0f, 1.0f);
         for (const Splinter& s : splinters) {
-            float cx = 40.5f + s.vx * k * 1.6f, cy = 80 + s.vy * k * 1.6f - 0.35f * k * k;
+            float cx = s.x + s.vx * k * 1.6f, cy = s.y + s.vy * k * 1.6f - 0.35f * k * k;
             float a = s.angle + s.spin * k;
             float hx = std::cos(a) * s.length * 0.5f, hy = std::sin(a) * s.length * 0.5f;
             Shape piece = Shape::capsule(cx - hx, cy - hy, cx + hx, cy + hy, s.width);

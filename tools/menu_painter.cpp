@@ -74,15 +74,22 @@ Canvas MenuPainter::background(const std::string& boldFont) {
         return FirePalette::at(heat);
     });
     // The title.
-    GlyphRasterizer big(boldFont, 92);
-    Mask title = big.text("VELMOR", 4);
-    Mask border = title.dilated(4.0f);
-    int px = static_cast<int>(c.pixelX(28)), py = static_cast<int>(c.pixelY(482));
+    // The title fills the top left but stays clear of the buttons, which start at x 412.
+    const float titleLeft = 24, titleRight = 396;
+    int size = 92;
+    Mask title = GlyphRasterizer(boldFont, size).text("VELMOR", 3).trimmed();
+    float fit = (c.pixelX(titleRight) - c.pixelX(titleLeft) - 10) / static_cast<float>(title.width());
+    if (fit < 1.0f) {
+        size = static_cast<int>(size * fit);
+        title = GlyphRasterizer(boldFont, size).text("VELMOR", 3).trimmed();
+    }
+    Mask border = title.dilated(3.0f);
+    int px = static_cast<int>(c.pixelX(titleLeft)) + 5 + title.originX, py = static_cast<int>(c.pixelY(500));
     Mask glowMask = title.dilated(10.0f);
     c.stamp(glowMask, px, py, [](float, float) { return Color::bytes(255, 90, 10, 70); });
     c.stamp(border, px, py, [](float, float) { return Color::bytes(20, 6, 4); });
     c.stamp(title, px, py, [&](float, float y) {
-        float k = std::clamp((y - 482) / 75.0f, 0.0f, 1.0f);
+        float k = std::clamp((y - 500) / 60.0f, 0.0f, 1.0f);
         return Color::mix(Color::bytes(255, 236, 150), Color::bytes(236, 70, 12), k);
     });
     // Darker towards the right, where the buttons sit.
