@@ -46,7 +46,10 @@ size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// Resident memory after handing freed blocks back to the system, so that only what is still in
+// use (by us or the driver outside malloc) counts.
 long ResidentBytes() {
+    malloc_trim(0);
     long pages = 0, resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
     if (statm) {
@@ -91,7 +94,7 @@ TEST_F(PlayTest, TwoHundredPlayThroughsLeaveNoNameChunkOrMemoryBehind) {
     // The smallest thing a play-through owns, the 64 x 32 chunk picture or the step sound, leaked
     // 200 times would be well over a megabyte.
     EXPECT_LT(heapGrowth, 512 * 1024);
-    EXPECT_LT(residentGrowth, 8 * 1024 * 1024);
+    EXPECT_LT(residentGrowth, 2 * 1024 * 1024);
 }
 
 }  // namespace
