@@ -198,6 +198,7 @@ TEST_F(TextureTest, SpriteAlphaReachesTheScreen) {
     glTexCoord2f(0, 1); glVertex2f(0, 600);
     glEnd();
     glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
     // Texel centres, where linear filtering gives the texel itself.
     const std::array<int, 3> left = gltest::ReadPixel(200, 300), right = gltest::ReadPixel(600, 300);
     const std::array<int, 3> wantLeft = {255, 0, 0}, wantRight = {0, 255, 0};
