@@ -1,0 +1,64 @@
+// How long the asset generator takes: the whole set (target: a few seconds) and its
+// biggest parts.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tools/asset_generator.h"
+#include "tools/building_painter.h"
+#include "tools/door_painter.h"
+#include "tools/flame_painter.h"
+#include "tools/hero_animation.h"
+#include "tools/hero_painter.h"
+#include "tools/level_layout.h"
+
+namespace {
+const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+void BM_WholeSet(benchmark::State& state) {
+    char pattern[] = "/tmp/velmor-bench-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    for (auto _ : state) benchmark::DoNotOptimize(AssetGenerator().writeAll(dir));
+    if (std::system(("rm -rf '" + dir + "'").c_str()) != 0) state.SkipWithError("cleanup failed");
+}
+BENCHMARK(BM_WholeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Building(benchmark::State& state) {
+    LevelLayout layout;
+    for (auto _ : state) {
+        Canvas c = BuildingPainter::paint(layout, kBold);
+        benchmark::DoNotOptimize(c.at(0, 0));
+    }
+}
+BENCHMARK(BM_Building)->Unit(benchmark::kMillisecond);
+
+void BM_HeroFrame(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        Canvas c = HeroPainter::paint(HeroAnimation::run(i++ % HeroAnimation::kRun));
+        benchmark::DoNotOptimize(c.at(0, 0));
+    }
+}
+BENCHMARK(BM_HeroFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FlameFrame(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        Canvas c = FlamePainter::paint(i++ % FlamePainter::kFrames);
+        benchmark::DoNotOptimize(c.at(0, 0));
+    }
+}
+BENCHMARK(BM_FlameFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DoorFrame(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        Canvas c = DoorPainter::paint(i++ % DoorPainter::kFrames);
+        benchmark::DoNotOptimize(c.at(0, 0));
+    }
+}
+BENCHMARK(BM_DoorFrame)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
