@@ -138,7 +138,7 @@ Canvas DoorPainter::paint(int frame) {
             float dx = (x - 40) / 44.0f, dy = (y - 70 - t * 3.5f) / 80.0f;
             float body = std::clamp(1.0f - (dx * dx + dy * dy), 0.0f, 1.0f);
             float a = std::clamp((n - 0.3f) * 2.6f, 0.0f, 1.0f) * body * smokeAmount * 0.9f;
-            float shade = 0.12f + 0.2f * n;
+            float shade = 0.22f + 0.3f * n;  // lit grey, so it shows over the black doorway
             return Color(shade, shade * 0.93f, shade * 0.88f, a);
         });
     }
