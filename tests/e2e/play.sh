@@ -94,8 +94,12 @@ shot menu
 say "New"
 xdotool mousemove "${on_new[@]}" click 1
 xdotool mousemove "${away[@]}"  # a resting pointer would keep the click for the next menu
-sleep 0.6
-shot play-start
+# The first play frame replaces the menu, whose right-hand strip is black, once loading is done.
+for _ in $(seq 100); do
+  sleep 0.1
+  shot play-start
+  [ "$(convert "$work/play-start.png" -crop 100x100+650+250 +repage -format '%[fx:maxima]' info:)" = 0 ] || break
+done
 grep -v -e '^WARNING: You are using the SDL disk writer' -e '^ Writing to file' "$work/stderr" >"$work/errors" || true
 [ -s "$work/errors" ] && fail "pictures that did not load: $(cat "$work/errors")"
 read -r cam error <<<"$(camera_x play-start)"
