@@ -27,8 +27,9 @@ Canvas MenuPainter::background(const std::string& boldFont) {
         float s = smoke.fbm(x / 90.0f - y / 260.0f, y / 70.0f, 5);
         float plume = std::clamp(1.0f - std::fabs(x - 230 - (y - 330) * 0.9f) / (60 + (y - 330) * 0.55f), 0.0f, 1.0f);
         plume *= y > 300 ? 1.0f : 0.0f;
-        float a = std::clamp((s - 0.35f) * 2.0f, 0.0f, 1.0f) * plume * 0.85f;
-        col = Color::mix(col, Color::mix(Color::bytes(110, 58, 36), Color::bytes(40, 34, 38), std::clamp(h * 1.3f, 0.0f, 1.0f)), a);
+        float a = std::clamp((s - 0.3f) * 2.2f, 0.0f, 1.0f) * plume;
+        Color lit = Color::mix(Color::bytes(160, 84, 44), Color::bytes(74, 64, 68), std::clamp((y - 330) / 200.0f, 0.0f, 1.0f));
+        col = Color::mix(col, lit, a * 0.9f);
         return col;
     });
     // Stars.
@@ -63,6 +64,15 @@ Canvas MenuPainter::background(const std::string& boldFont) {
                 c.fill(win, Color::bytes(24, 34, 62));
             }
             c.fill(Shape::box(wx + 11, wy, wx + 13, wy + 24), Color::bytes(30, 24, 26));
+            // Upper fires lick out of their windows and up the facade.
+            if (burning && row >= 5) {
+                c.paintRect(wx - 6, wy + 12, wx + 30, wy + 62, [&, wx, wy](float x, float y) {
+                    float n = flame.fbm(x / 7.0f + row, y / 9.0f, 3);
+                    float across = 1.0f - std::fabs(x - (wx + 12)) / 18.0f;
+                    float up = 1.0f - (y - (wy + 12)) / 50.0f;
+                    return FirePalette::at(across * up * 1.5f - n * 0.7f);
+                });
+            }
         }
     }
     // Flames out of the upper windows and over the roof.
