@@ -33,8 +33,24 @@ start() {
   shift
   (cd "$folder" && exec env "$@" "$velmor" 2>"$work/stderr" >"$work/stdout") &
   pid=$!
-  if ! window=$(timeout 20 xdotool search --sync --name '^Velmor$' 2>/dev/null | head -1) || [ -z "$window" ]; then
-    fail "no window titled Velmor appeared"
+  # Polled rather than --sync: a search that meets a window being destroyed ends with an X error.
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --name '^Velmor$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "no window titled Velmor appeared (the game is running; windows: $(xdotool search --name . 2>/dev/null | tr '\n' ' '))"
+      kill "$pid"
+      wait "$pid" || true
+    else
+      local status=0
+      wait "$pid" || status=$?
+      fail "no window titled Velmor appeared; the game ended with status $status: $(cat "$work/stderr")"
+    fi
+    pid=
     return 1
   fi
   sleep 1  # a few frames
@@ -71,16 +87,19 @@ mean() {  # mean <shot> <w> <h> <x> <y> -> mean brightness 0..255 of that region
 }
 
 expect_pixel() {  # expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel within 4
-  local got
-  read -r -a got <<<"$(pixel "$2" "$3" "$4")"
-  local want=("$5" "$6" "$7")
-  for i in 0 1 2; do
-    local d=$((got[i] - want[i]))
-    if [ "${d#-}" -gt 4 ]; then
-      fail "$1: pixel ($3,$4) of $2 is ${got[*]}, expected ${want[*]}"
-      return
-    fi
+  # A busy machine may show the frame late: look again a few times before calling it wrong.
+  local got want=("$5" "$6" "$7")
+  for attempt in 1 2 3 4 5 6; do
+    read -r -a got <<<"$(pixel "$2" "$3" "$4")"
+    local ok=1
+    for i in 0 1 2; do
+      local d=$((got[i] - want[i]))
+      [ "${d#-}" -le 4 ] || ok=0
+    done
+    [ "$ok" = 1 ] && return
+    [ "$attempt" = 6 ] || shot "$2"
   done
+  fail "$1: pixel ($3,$4) of $2 is ${got[*]}, expected ${want[*]}"
 }
 
 expect_exit_click() {  # a click on Exit ends the game with status 0
@@ -134,6 +153,7 @@ if start "$plain"; then
   [ "$(pixel plain-play 300 300)" = "$(pixel plain-away 300 300)" ] && fail "a release on New left the menu on screen"
   kill -0 "$pid" 2>/dev/null || fail "the game ended after New"
   kill "$pid"
+  wait "$pid" || true
   pid=
 fi
 
@@ -181,6 +201,11 @@ say "empty folder"
 empty="$work/empty"
 mkdir -p "$empty"
 if start "$empty"; then
+  for _ in $(seq 100); do
+    [ "$(wc -l <"$work/stderr")" -ge 4 ] && break
+    sleep 0.1
+  done
+  sleep 0.5  # nothing more may follow
   expected="$work/expected-stderr"
   printf 'Unable to load JPG File!: %s\n' pic/GUI/btnnew.jpg pic/GUI/btnexit.jpg pic/GUI/btnglow.jpg \
     pic/back/menuback.jpg >"$expected"
