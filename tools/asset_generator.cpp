@@ -33,7 +33,9 @@ public:
              TgaWriter::Origin origin = TgaWriter::Origin::kBottomLeft) {
         check(name, TgaWriter::write(prepare(name), c, packing, origin));
     }
-    void jpeg(const std::string& name, const Canvas& c) { check(name, JpegWriter::write(prepare(name), c, 90)); }
+    void jpeg(const std::string& name, const Canvas& c, int quality = 90) {
+        check(name, JpegWriter::write(prepare(name), c, quality));
+    }
     void wav(const std::string& name, const StereoSound& s) {
         check(name, WavWriter::write(prepare(name), s.left, s.right));
     }
@@ -124,7 +126,8 @@ bool AssetGenerator::writeAll(const std::string& outDir) const {
 
     w.jpeg("pic/GUI/btnnew.jpg", MenuPainter::button("NEW", bold));
     w.jpeg("pic/GUI/btnexit.jpg", MenuPainter::button("EXIT", bold));
-    w.jpeg("pic/GUI/btnglow.jpg", MenuPainter::glow());
+    // The glow multiplies the button: keep its flat grey flat, without block ringing.
+    w.jpeg("pic/GUI/btnglow.jpg", MenuPainter::glow(), 98);
     w.jpeg("pic/back/menuback.jpg", MenuPainter::background(bold));
 
     w.wav("sfx/walk.wav", SoundSynth::footstep());

@@ -133,7 +133,7 @@ Canvas MenuPainter::glow() {
     Canvas c(256, 64);
     c.paintRect(0, 0, 256, 64, [](float, float) { return Color(128 / 255.0f, 128 / 255.0f, 128 / 255.0f); });
     Shape face = Shape::box(kFaceX0, kFaceY0, kFaceX1, kFaceY1, 10);
-    c.fill(face.grown(3), Color(1.0f, 0.86f, 0.70f, 0.8f), 6.0f);
+    c.fill(face.grown(2), Color(1.0f, 0.86f, 0.70f, 0.8f), 2.5f);
     c.fill(face, [](float, float y) {
         float k = (y - kFaceY0) / (kFaceY1 - kFaceY0);
         return Color(0.72f + 0.15f * k, 0.66f + 0.12f * k, 0.58f + 0.08f * k);
