@@ -115,10 +115,17 @@ Canvas HeroPainter::paint(const HeroPose& pose) {
     c.fill(Shape::circle(hairCentre.x, hairCentre.y, 8.8f), kHair);
     Point face = Add(Add(head, Scale(headFwd, 2.6f)), Scale(headUp, -1.6f));
     c.fill(Shape::circle(face.x, face.y, 7.6f), kSkin);
-    Point nose = Add(Add(head, Scale(headFwd, 9.2f)), Scale(headUp, -0.5f));
-    Part(c, Shape::circle(nose.x, nose.y, 1.8f), kSkin);
-    Point eye = Add(Add(head, Scale(headFwd, 5.6f)), Scale(headUp, 1.4f));
-    c.fill(Shape::circle(eye.x, eye.y, 1.2f), kInk);
+    // The nose: a bump on the face's outline, the outline following it.
+    Point nose = Add(Add(head, Scale(headFwd, 9.0f)), Scale(headUp, -0.8f));
+    c.fill(Shape::circle(nose.x, nose.y, 2.0f).grown(kOutline * 0.8f), kInk);
+    c.fill(Shape::circle(nose.x, nose.y, 2.0f), kSkin.scaled(0.95f));
+    c.fill(Shape::circle(face.x, face.y, 7.6f), kSkin);
+    Point eye = Add(Add(head, Scale(headFwd, 5.4f)), Scale(headUp, 1.4f));
+    c.fill(Shape::circle(eye.x, eye.y, 1.1f), kInk);
+    Point mouth = Add(Add(head, Scale(headFwd, 6.2f)), Scale(headUp, -4.6f));
+    c.fill(Shape::capsule(mouth.x - 1.2f * headFwd.x, mouth.y - 1.2f * headFwd.y, mouth.x + 1.2f * headFwd.x,
+                          mouth.y + 1.2f * headFwd.y, 0.55f),
+           kInk.withAlpha(0.8f));
     Point brow = Add(eye, Scale(headUp, 2.6f));
     c.fill(Shape::capsule(brow.x - 1.8f * headFwd.x, brow.y - 1.8f * headFwd.y,
                           brow.x + 1.8f * headFwd.x, brow.y + 1.8f * headFwd.y, 0.7f),
