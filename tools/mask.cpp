@@ -38,24 +38,6 @@ Mask Mask::dilated(float radius) const {
     return out;
 }
 
-Mask Mask::resized(int width, int height) const {
-    Mask out(width, height);
-    float sx = static_cast<float>(width_) / width, sy = static_cast<float>(height_) / height;
-    out.originX = static_cast<int>(std::lround(originX / sx));
-    out.originY = static_cast<int>(std::lround(originY / sy));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float fx = (x + 0.5f) * sx - 0.5f, fy = (y + 0.5f) * sy - 0.5f;
-            int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-            float tx = fx - ix, ty = fy - iy;
-            float v = at(ix, iy) * (1 - tx) * (1 - ty) + at(ix + 1, iy) * tx * (1 - ty) +
-                      at(ix, iy + 1) * (1 - tx) * ty + at(ix + 1, iy + 1) * tx * ty;
-            out.set(x, y, v);
-        }
-    }
-    return out;
-}
-
 Mask Mask::trimmed() const {
     int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
     for (int y = 0; y < height_; ++y)

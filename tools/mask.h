@@ -11,8 +11,6 @@ public:
     void set(int x, int y, float v);
     // Coverage spread over a disc of the radius in pixels: an outline when drawn under the original.
     Mask dilated(float radius) const;
-    // The same map scaled to the given size, sampled with bilinear filtering.
-    Mask resized(int width, int height) const;
     // The same map cut down to the pixels that hold coverage; the origin moves along.
     Mask trimmed() const;
 
