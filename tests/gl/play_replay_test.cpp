@@ -2,6 +2,8 @@
 // and a fixed seed always end the same way, and the last frame on screen shows how.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,16 @@ void HoldKeys(int keys) {
     }
 }
 
+// With VELMOR_REPLAY_SHOTS set to a folder, the replay leaves a screenshot there every 400 ticks
+// and at the end: a way to look at every floor of the building without playing it by hand.
+void SaveShot(const char* name, int tick) {
+    const char* folder = std::getenv("VELMOR_REPLAY_SHOTS");
+    if (!folder) return;
+    char command[512];
+    std::snprintf(command, sizeof command, "import -window root '%s/%s-%05d.png'", folder, name, tick);
+    if (std::system(command) != 0) std::fprintf(stderr, "screenshot failed: %s\n", command);
+}
+
 TEST_P(ReplayTest, RecordedKeysPlayToTheEndAndTheLastFrameShowsIt) {
     const ReplayCase& c = GetParam();
     ScriptedClock::Install(c.seed);  // the seed is the millisecond clock at construction
@@ -77,6 +89,10 @@ TEST_P(ReplayTest, RecordedKeysPlayToTheEndAndTheLastFrameShowsIt) {
             ASSERT_FALSE(play->hero->dead || play->hero->won)
                 << "ended early, at tick " << play->tick << " of " << recorded + span.ticks;
             Tick();
+            if (play->tick % 400 == 0) {
+                play->draw();
+                SaveShot(c.name, play->tick);
+            }
         }
         recorded += span.ticks;
     }
@@ -89,6 +105,7 @@ TEST_P(ReplayTest, RecordedKeysPlayToTheEndAndTheLastFrameShowsIt) {
     Tick();  // the ended state: the fire loop stops
     EXPECT_EQ(Mix_Playing(0), 0);
     play->draw();
+    SaveShot(c.name, play->tick);
 
     // Outside the HUD bar and the messages every pixel carries the tint: only red when dead,
     // only green when won.
