@@ -207,6 +207,25 @@ INSTANTIATE_TEST_SUITE_P(Play, DoorSoundTest,
                              return std::string(info.param.name);
                          });
 
+TEST_F(PlayTest, HazardsHurtAsThePreviousTickLeftThem) {
+    play = new PlayState();
+    Tick();  // the hero stands at (500, 1776), far from the top floor's grown flames
+    DeleteDoors(play->doors);
+    auto* door = new ExplodingDoor(500, 1776, 75, 135);  // over the hero's hit area
+    door->triggerRect = play->hero->body;
+    door->delay = 0;
+    play->doors[0] = door;
+
+    Tick();  // the contact check comes before the door's update, which sets it off
+    ASSERT_TRUE(door->exploding);
+    EXPECT_EQ(play->hero->health, 100) << "the door hurt in the tick it began to explode";
+    EXPECT_FALSE(play->hero->hurt);
+    Tick();
+    EXPECT_EQ(play->hero->health, 80);
+    EXPECT_TRUE(play->hero->hurt);
+    EXPECT_FALSE(door->harmful);
+}
+
 TEST_F(PlayTest, StepAndHitTriggersPlayOnTheirChannelsOnlyWhenFree) {
     play = new PlayState();
     Tick();

@@ -86,6 +86,34 @@ TEST(ExplodingDoorTest, ExplodesDelayTicksAfterTheTriggerAndShakesBackToZero) {
     EXPECT_TRUE(door.harmful) << "only the hazard contact spends the harm";
 }
 
+struct LastFrameCase {
+    int32_t tick;
+    int32_t shakeCount;
+    bool burnt;
+    float cameraX;
+};
+
+class DoorLastFrameTest : public ::testing::TestWithParam<LastFrameCase> {};
+
+// A shake still owed is made in the very update that ends the explosion.
+TEST_P(DoorLastFrameTest, TheEndingUpdateStillShakes) {
+    const LastFrameCase& c = GetParam();
+    ExplodingDoor door(1000, 304, 75, 135);
+    door.exploding = true;
+    door.frame = 17;
+    door.shakeStep = -10;
+    door.shakeCount = c.shakeCount;
+    Camera camera;
+    door.update(kFarAway, c.tick, &camera);
+    EXPECT_EQ(door.burnt, c.burnt) << "tick " << c.tick;
+    EXPECT_EQ(door.exploding, !c.burnt) << "tick " << c.tick;
+    EXPECT_EQ(camera.getX(), c.cameraX) << "tick " << c.tick;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoorLastFrameTest,
+                         ::testing::Values(LastFrameCase{20, 29, true, 10.0f}, LastFrameCase{20, 30, true, 0.0f},
+                                           LastFrameCase{15, 29, true, 0.0f}, LastFrameCase{22, 29, false, 10.0f}));
+
 TEST(ExplodingDoorTest, BurntDoorOnlyClearsItsStartFlag) {
     ExplodingDoor door(1000, 304, 75, 135);
     door.burnt = true;

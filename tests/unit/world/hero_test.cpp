@@ -277,6 +277,121 @@ TEST_F(OpenFallTest, WithoutAFloorTheBodyStopsShortOfZero) {
     EXPECT_FALSE(hero.grounded);
 }
 
+struct FallCase {
+    const char* what;
+    int32_t y, airTicks, airDrop;  // before the step; the floor line is at 100
+    int32_t gap, yAfter, airTicksAfter, airDropAfter;
+    bool grounded;
+};
+
+void PrintTo(const FallCase& c, std::ostream* os) { *os << c.what; }
+
+class FallStepTest : public OpenFallTest, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(FallStepTest, ReturnsTheFreeDropAndLeavesTheBodyWhereTheStepPutIt) {
+    const FallCase& c = GetParam();
+    hero.body.y = c.y;
+    hero.airTicks = c.airTicks;
+    hero.airDrop = c.airDrop;
+    hero.jumpArmed = true;
+    EXPECT_EQ(hero.fallStep(&open, boxes), c.gap) << c.what;
+    EXPECT_EQ(hero.body.y, c.yAfter) << c.what;
+    EXPECT_EQ(hero.airTicks, c.airTicksAfter) << c.what;
+    EXPECT_EQ(hero.airDrop, c.airDropAfter) << c.what;
+    EXPECT_EQ(hero.grounded, c.grounded) << c.what;
+    EXPECT_EQ(hero.jumpArmed, c.grounded) << c.what << ": only a landing keeps the jump armed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FallStepTest,
+    ::testing::Values(FallCase{"standing: down 2 and back to 1 above", 101, 20, 0, 0, 101, 20, 2, true},
+                      FallCase{"30 free below", 132, 20, 0, 30, 130, 19, 2, false},
+                      FallCase{"31 free below", 133, 20, 0, 31, 131, 19, 2, false},
+                      FallCase{"the probe stops at 100", 400, 20, 0, 100, 398, 19, 2, false},
+                      // Below zero the curve is not evaluated: the last drop stays.
+                      FallCase{"negative time keeps the drop", 400, 0, 3, 100, 399, -1, 3, false}));
+
+struct FallPictureCase {
+    int32_t y;  // the first fall step lowers the body by 2
+    uint32_t frame;
+    bool falling;
+};
+
+class FallPictureTest : public OpenFallTest, public ::testing::WithParamInterface<FallPictureCase> {};
+
+TEST_P(FallPictureTest, OnlyMoreThanThirtyFreeShowsTheFallingPicture) {
+    hero.body.y = GetParam().y;
+    hero.update(&open, boxes, &camera, 1);
+    EXPECT_EQ(hero.frame, GetParam().frame) << "y " << GetParam().y;
+    EXPECT_EQ(hero.falling, GetParam().falling) << "y " << GetParam().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FallPictureTest,
+                         ::testing::Values(FallPictureCase{132, 0, false}, FallPictureCase{133, 27, true}));
+
+// A sideways move that has just pushed the body 2 units into a box standing on the floor line
+// at 100, with the feet 1 above the line.
+struct MoveCase {
+    const char* what;
+    int32_t boxHeight;  // the box's top lies boxHeight - 1 above the feet
+    int32_t direction;  // 0 moved left (box on the left), 1 moved right
+    bool grounded;
+    bool climbingBefore;
+    bool blocked;
+    bool climbing;
+    int32_t xAfter;  // relative to where the move left the body
+    int32_t yAfter;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
+
+class ResolveMoveTest : public OpenFallTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ResolveMoveTest, StepsUpClimbsOrPushesBack) {
+    const MoveCase& c = GetParam();
+    boxes[0] = new Box(200, 100, 74, c.boxHeight, 0);
+    const int32_t x = c.direction == 1 ? 200 - 60 + 2 : 274 - 2;
+    hero.body = Rect{x, 101, 60, 135};
+    hero.grounded = c.grounded;
+    hero.climbing = c.climbingBefore;
+    hero.falling = true;
+    EXPECT_EQ(hero.resolveMove(&open, boxes, c.direction), c.blocked) << c.what;
+    EXPECT_EQ(hero.climbing, c.climbing) << c.what;
+    EXPECT_EQ(hero.body.x - x, c.xAfter) << c.what;
+    EXPECT_EQ(hero.body.y, c.yAfter) << c.what;
+    if (c.climbing) {
+        EXPECT_FALSE(hero.falling) << c.what;
+        EXPECT_FALSE(hero.grounded) << c.what;
+    }
+    delete boxes[0];
+    boxes[0] = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResolveMoveTest,
+    ::testing::Values(
+        // Lifted by the least amount: to 1 above the box's top, and not pushed back.
+        MoveCase{"top 4 above the feet: stepped onto", 5, 1, true, false, false, false, 0, 106},
+        MoveCase{"top 9 above: stepped onto", 10, 1, true, false, false, false, 0, 111},
+        MoveCase{"top 10 above: a climb, pushed back to a gap of 1", 11, 1, true, false, false, true, -3, 104},
+        MoveCase{"top 39 above: a climb", 40, 1, true, false, false, true, -3, 104},
+        MoveCase{"top 40 above: blocked", 41, 1, true, false, true, false, -3, 101},
+        MoveCase{"moving left: pushed back to the right", 41, 0, true, false, true, false, 3, 101},
+        MoveCase{"in the air even a low top blocks", 5, 1, false, false, true, false, -3, 101},
+        MoveCase{"in the air a climb under way goes on", 20, 0, false, true, false, true, 3, 104},
+        MoveCase{"in the air a high top does not block a climb under way", 60, 1, false, true, false, true, -3,
+                 104}));
+
+TEST_F(OpenFallTest, AMoveThatCollidesWithNothingEndsTheClimb) {
+    hero.body = Rect{500, 101, 60, 135};
+    hero.climbing = true;
+    hero.falling = true;
+    EXPECT_FALSE(hero.resolveMove(&open, boxes, 1));
+    EXPECT_FALSE(hero.climbing);
+    EXPECT_EQ(hero.body.y, 101) << "no climbing rise without a climb";
+    EXPECT_TRUE(hero.falling);
+}
+
 struct ExitCase {
     int32_t x;
     bool won;
