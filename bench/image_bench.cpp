@@ -5,6 +5,7 @@
 
 #include "gfx/jpg_reader.h"
 #include "gfx/tga_reader.h"
+#include "tests/support/test_pictures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,9 +46,8 @@ Bytes SpritePixels() {
     return rgba;
 }
 
-Bytes TgaHeader(int type) {
-    return {0, 0, static_cast<unsigned char>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 32, 8};
-}
+// 256 x 256, 32 bits a pixel, 8 of them alpha.
+Bytes SpriteHeader(int type) { return testpictures::TgaHeader(type, 256, 256, 32, 0, 8); }
 
 // The file stores B, G, R, A.
 void AppendPixel(Bytes* out, const unsigned char* rgba) {
@@ -58,14 +58,14 @@ void AppendPixel(Bytes* out, const unsigned char* rgba) {
 }
 
 Bytes PlainTga(const Bytes& rgba) {
-    Bytes file = TgaHeader(2);
+    Bytes file = SpriteHeader(2);
     for (size_t i = 0; i < rgba.size(); i += 4) AppendPixel(&file, &rgba[i]);
     return file;
 }
 
 // Runs of two or more equal pixels become run packets, everything else raw packets.
 Bytes RunLengthTga(const Bytes& rgba) {
-    Bytes file = TgaHeader(10);
+    Bytes file = SpriteHeader(10);
     const size_t count = rgba.size() / 4;
     auto same = [&](size_t a, size_t b) { return std::equal(&rgba[a * 4], &rgba[a * 4] + 4, &rgba[b * 4]); };
     size_t i = 0;
@@ -99,29 +99,7 @@ Bytes Jpeg() {
             p[2] = static_cast<unsigned char>(((x / 8 + y / 8) % 2) * 60 + (x * y) % 50);
         }
     }
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = size;
-    cinfo.image_height = size;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = &rgb[cinfo.next_scanline * static_cast<size_t>(size) * 3];
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes file(out, out + outSize);
-    std::free(out);
-    return file;
+    return testpictures::Jpeg(size, size, 3, rgb, 90);
 }
 
 bool WriteFile(const std::string& path, const Bytes& bytes) {

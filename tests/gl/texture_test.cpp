@@ -3,66 +3,31 @@
 #include "gfx/texture.h"
 
 #include "gl_test.h"
+#include "tests/support/test_pictures.h"
 #include "tests/unit/image/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+using testpictures::operator+;
 
 Bytes Tga(int type, int width, int height, int depth, const Bytes& body) {
-    Bytes file = {0, 0, static_cast<unsigned char>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                  static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
-                  static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8),
-                  static_cast<unsigned char>(depth), 0};
-    file.insert(file.end(), body.begin(), body.end());
-    return file;
+    return testpictures::TgaHeader(type, width, height, depth) + body;
 }
 
-// Packed rows, row 0 first, as a JPEG of any component count (colour for 3, otherwise no
-// colour transform), at the highest quality.
+// Packed rows, row 0 first, at the highest quality.
 Bytes Jpeg(int width, int height, int components, const Bytes& rows) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 3 ? JCS_RGB : components == 1 ? JCS_GRAYSCALE : JCS_UNKNOWN;
-    jpeg_set_defaults(&cinfo);
-    if (components != 1 && components != 3) jpeg_set_colorspace(&cinfo, JCS_UNKNOWN);
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(&rows[cinfo.next_scanline * static_cast<size_t>(width) * components]);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes file(out, out + outSize);
-    std::free(out);
-    return file;
+    return testpictures::Jpeg(width, height, components, rows, 100);
 }
 
 // A 1 x 2 BMP: bottom pixel stored first, B, G, R plus padding to 4 bytes.
-Bytes Bmp() {
-    Bytes b = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0};
-    b.resize(54, 0);
-    const Bytes rows = {30, 20, 10, 0, 60, 50, 40, 0};
-    b.insert(b.end(), rows.begin(), rows.end());
-    return b;
-}
+Bytes Bmp() { return testpictures::Bmp(1, 2, 24, {}, {30, 20, 10, 0, 60, 50, 40, 0}); }
 
 // Flat blocks of 8 x 8 so that JPEG keeps them close: a 16 x 16 picture whose top-left block is
 // `corner` and the rest `rest` (one value per component).

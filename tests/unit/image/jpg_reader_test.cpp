@@ -2,11 +2,11 @@
 #include "gfx/jpg_reader.h"
 
 #include "temp_dir.h"
+#include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,34 +15,10 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 using ImagePtr = std::unique_ptr<Image, void (*)(Image*)>;
+using testpictures::Jpeg;
 
-// Compresses packed rows (row 0 on top) at high quality into JPEG bytes.
-Bytes Compress(int width, int height, int components, const Bytes& rows) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    const size_t stride = static_cast<size_t>(width) * components;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(rows.data()) + cinfo.next_scanline * stride;
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes bytes(out, out + outSize);
-    std::free(out);
-    return bytes;
-}
+// High quality, so flat areas come back within a few levels.
+constexpr int kQuality = 95;
 
 // 512 x 512 in four flat quadrants: red top left, green top right, blue bottom left, white bottom right.
 Bytes Quadrants() {
@@ -81,7 +57,7 @@ protected:
 };
 
 TEST_F(JpgReaderTest, ColourPictureComesOutTopRowFirst) {
-    ImagePtr image = load(dir_.write("quad.jpg", Compress(512, 512, 3, Quadrants())));
+    ImagePtr image = load(dir_.write("quad.jpg", Jpeg(512, 512, 3, Quadrants(), kQuality)));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->components, 3);
     EXPECT_EQ(image->width, 512);
@@ -96,7 +72,7 @@ TEST_F(JpgReaderTest, GreyPictureKeepsOneComponentAndItsShape) {
     // 13 x 7 with a bright top row, so a picture delivered bottom row first shows.
     Bytes rows(13 * 7, 40);
     for (int x = 0; x < 13; ++x) rows[x] = 200;
-    ImagePtr image = load(dir_.write("grey.jpg", Compress(13, 7, 1, rows)));
+    ImagePtr image = load(dir_.write("grey.jpg", Jpeg(13, 7, 1, rows, kQuality)));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->components, 1);
     EXPECT_EQ(image->width, 13);
@@ -106,7 +82,7 @@ TEST_F(JpgReaderTest, GreyPictureKeepsOneComponentAndItsShape) {
 }
 
 TEST_F(JpgReaderTest, DecodeFillsTheImageFromAnAttachedSource) {
-    const Bytes file = Compress(512, 512, 3, Quadrants());
+    const Bytes file = Jpeg(512, 512, 3, Quadrants(), kQuality);
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr jerr;
     cinfo.err = jpeg_std_error(&jerr);
@@ -122,7 +98,7 @@ TEST_F(JpgReaderTest, DecodeFillsTheImageFromAnAttachedSource) {
 }
 
 TEST_F(JpgReaderTest, StreamEndingEarlyWarnsAndStillGivesThePicture) {
-    Bytes file = Compress(512, 512, 3, Quadrants());
+    Bytes file = Jpeg(512, 512, 3, Quadrants(), kQuality);
     file.resize(file.size() / 3);
     std::string err;
     ImagePtr image = load(dir_.write("cut.jpg", file), &err);

@@ -2,6 +2,7 @@
 #include "gfx/tga_reader.h"
 
 #include "temp_dir.h"
+#include "tests/support/test_pictures.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -18,24 +19,8 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 using ImagePtr = std::unique_ptr<Image, void (*)(Image*)>;
-
-Bytes Header(int type, int width, int height, int depth, int idLength = 0, int descriptor = 0) {
-    Bytes h(18, 0);
-    h[0] = static_cast<unsigned char>(idLength);
-    h[2] = static_cast<unsigned char>(type);
-    h[12] = static_cast<unsigned char>(width & 0xff);
-    h[13] = static_cast<unsigned char>(width >> 8);
-    h[14] = static_cast<unsigned char>(height & 0xff);
-    h[15] = static_cast<unsigned char>(height >> 8);
-    h[16] = static_cast<unsigned char>(depth);
-    h[17] = static_cast<unsigned char>(descriptor);
-    return h;
-}
-
-Bytes operator+(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using testpictures::operator+;
+using testpictures::TgaHeader;
 
 Bytes Repeat(const Bytes& part, size_t times) {
     Bytes out;
@@ -102,31 +87,31 @@ struct PictureCase {
 };
 
 TEST_F(TgaReaderTest, UncompressedPixels) {
-    Bytes colourMapped = Header(2, 2, 1, 24);
+    Bytes colourMapped = TgaHeader(2, 2, 1, 24);
     colourMapped[1] = 1;                       // a colour map is present...
     colourMapped[5] = 3;                       // ...with 3 entries
     colourMapped[7] = 24;                      // of 24 bits: 9 bytes before the pixels
-    Bytes wideMap = Header(2, 1, 1, 32);
+    Bytes wideMap = TgaHeader(2, 1, 1, 32);
     wideMap[1] = 1;
     wideMap[5] = 1;
     wideMap[7] = 15;                           // 15-bit entries take 2 bytes each
     const PictureCase cases[] = {
-        {"24-bit: B, G, R become R, G, B; rows stay in file order", Header(2, 2, 2, 24) + kP + kQ + kR + kP,
+        {"24-bit: B, G, R become R, G, B; rows stay in file order", TgaHeader(2, 2, 2, 24) + kP + kQ + kR + kP,
          3, 2, 2, kPo + kQo + kRo + kPo},
-        {"32-bit: alpha stays in place", Header(2, 2, 1, 32) + Bytes{1, 2, 3, 4, 5, 6, 7, 8},
+        {"32-bit: alpha stays in place", TgaHeader(2, 2, 1, 32) + Bytes{1, 2, 3, 4, 5, 6, 7, 8},
          4, 2, 1, {3, 2, 1, 4, 7, 6, 5, 8}},
-        {"top-left origin bit: rows are still not reordered", Header(2, 1, 2, 24, 0, 0x20) + kP + kQ,
+        {"top-left origin bit: rows are still not reordered", TgaHeader(2, 1, 2, 24, 0, 0x20) + kP + kQ,
          3, 1, 2, kPo + kQo},
-        {"five ID bytes are skipped", Header(2, 1, 1, 24, 5) + Bytes{'A', 'B', 'C', 'D', 'E'} + kP, 3, 1, 1, kPo},
-        {"ID of 255 bytes is skipped", Header(2, 1, 1, 24, 255) + Bytes(255, 0xEE) + kQ, 3, 1, 1, kQo},
+        {"five ID bytes are skipped", TgaHeader(2, 1, 1, 24, 5) + Bytes{'A', 'B', 'C', 'D', 'E'} + kP, 3, 1, 1, kPo},
+        {"ID of 255 bytes is skipped", TgaHeader(2, 1, 1, 24, 255) + Bytes(255, 0xEE) + kQ, 3, 1, 1, kQo},
         {"colour map entries are not read as pixels", colourMapped + Bytes(9, 0xCC) + kP + kQ, 3, 2, 1, kPo + kQo},
         {"15-bit colour map entries round up to bytes", wideMap + Bytes{0xCC, 0xCC, 1, 2, 3, 4}, 4, 1, 1, {3, 2, 1, 4}},
         {"a colour map type other than 1 has no map to skip", [] {
-             Bytes h = Header(2, 1, 1, 24);
+             Bytes h = TgaHeader(2, 1, 1, 24);
              h[1] = 2; h[5] = 9; h[7] = 24;
              return h;
          }() + kR, 3, 1, 1, kRo},
-        {"widest accepted side", Header(2, 16384, 1, 24) + Sequence(FileBgr, 0, 16384 - 1) + Bytes{7, 8},
+        {"widest accepted side", TgaHeader(2, 16384, 1, 24) + Sequence(FileBgr, 0, 16384 - 1) + Bytes{7, 8},
          3, 16384, 1, Sequence(OutRgb, 0, 16384 - 1) + Bytes{0, 8, 7}},
     };
     for (const PictureCase& c : cases) {
@@ -138,7 +123,7 @@ TEST_F(TgaReaderTest, UncompressedPixels) {
 TEST_F(TgaReaderTest, ImageTypesOtherThanRunLengthReadAsUncompressed) {
     for (int type : {0, 1, 2, 3, 9, 11, 255}) {
         SCOPED_TRACE(type);
-        expectImage(Header(type, 2, 1, 24) + kP + kQ, 3, 2, 1, kPo + kQo);
+        expectImage(TgaHeader(type, 2, 1, 24) + kP + kQ, 3, 2, 1, kPo + kQo);
     }
 }
 
@@ -155,42 +140,42 @@ TEST_F(TgaReaderTest, SixteenBitPixelsExpandToThreeChannels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const Bytes file = Header(2, 1, 1, 16) + Bytes{static_cast<unsigned char>(c.value & 0xff),
+        const Bytes file = TgaHeader(2, 1, 1, 16) + Bytes{static_cast<unsigned char>(c.value & 0xff),
                                                        static_cast<unsigned char>(c.value >> 8)};
         expectImage(file, 3, 1, 1, c.rgb);
     }
     // Values follow each other in file order; a cut-off value keeps its low byte.
-    expectImage(Header(2, 3, 1, 16) + Bytes{0x1F, 0x00, 0x00, 0x7C, 0xE0}, 3, 3, 1,
+    expectImage(TgaHeader(2, 3, 1, 16) + Bytes{0x1F, 0x00, 0x00, 0x7C, 0xE0}, 3, 3, 1,
                 Bytes{0, 0, 248, 248, 0, 0, 0, 56, 0});
 }
 
 TEST_F(TgaReaderTest, RunLengthPackets) {
     const Bytes p32 = {1, 2, 3, 4}, q32 = {5, 6, 7, 8};
     const PictureCase cases[] = {
-        {"0x00 is one raw pixel, 0x80 a run of one", Header(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80} + kQ,
+        {"0x00 is one raw pixel, 0x80 a run of one", TgaHeader(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80} + kQ,
          3, 2, 1, kPo + kQo},
-        {"0x7F is 128 raw pixels", Header(10, 128, 1, 24) + Bytes{0x7F} + Sequence(FileBgr, 0, 128),
+        {"0x7F is 128 raw pixels", TgaHeader(10, 128, 1, 24) + Bytes{0x7F} + Sequence(FileBgr, 0, 128),
          3, 128, 1, Sequence(OutRgb, 0, 128)},
-        {"0xFF is a run of 128", Header(10, 64, 2, 24) + Bytes{0xFF} + kR, 3, 64, 2, Repeat(kRo, 128)},
-        {"a run reads its value once", Header(10, 3, 1, 24) + Bytes{0x81} + kP + Bytes{0x00} + kQ,
+        {"0xFF is a run of 128", TgaHeader(10, 64, 2, 24) + Bytes{0xFF} + kR, 3, 64, 2, Repeat(kRo, 128)},
+        {"a run reads its value once", TgaHeader(10, 3, 1, 24) + Bytes{0x81} + kP + Bytes{0x00} + kQ,
          3, 3, 1, kPo + kPo + kQo},
-        {"a run continues into the next row", Header(10, 2, 2, 24) + Bytes{0x82} + kP + Bytes{0x00} + kQ,
+        {"a run continues into the next row", TgaHeader(10, 2, 2, 24) + Bytes{0x82} + kP + Bytes{0x00} + kQ,
          3, 2, 2, kPo + kPo + kPo + kQo},
-        {"a raw packet continues into the next row", Header(10, 2, 2, 24) + Bytes{0x02} + kP + kQ + kR + Bytes{0x80} + kP,
+        {"a raw packet continues into the next row", TgaHeader(10, 2, 2, 24) + Bytes{0x02} + kP + kQ + kR + Bytes{0x80} + kP,
          3, 2, 2, kPo + kQo + kRo + kPo},
-        {"32-bit runs keep alpha", Header(10, 3, 1, 32) + Bytes{0x81} + p32 + Bytes{0x00} + q32,
+        {"32-bit runs keep alpha", TgaHeader(10, 3, 1, 32) + Bytes{0x81} + p32 + Bytes{0x00} + q32,
          4, 3, 1, {3, 2, 1, 4, 3, 2, 1, 4, 7, 6, 5, 8}},
         {"a run of 128 at the last pixel fills only that pixel",
-         Header(10, 3, 1, 24) + Bytes{0x01} + kP + kQ + Bytes{0xFF} + kR, 3, 3, 1, kPo + kQo + kRo},
+         TgaHeader(10, 3, 1, 24) + Bytes{0x01} + kP + kQ + Bytes{0xFF} + kR, 3, 3, 1, kPo + kQo + kRo},
         {"a raw packet of 128 on a 2-pixel image keeps the first two",
-         Header(10, 2, 1, 24) + Bytes{0x7F} + Sequence(FileBgr, 0, 128), 3, 2, 1, Sequence(OutRgb, 0, 2)},
+         TgaHeader(10, 2, 1, 24) + Bytes{0x7F} + Sequence(FileBgr, 0, 128), 3, 2, 1, Sequence(OutRgb, 0, 2)},
         {"packets after the last pixel are ignored",
-         Header(10, 1, 1, 24) + Bytes{0x00} + kP + Bytes{0xFF} + kQ + Bytes{0x7F}, 3, 1, 1, kPo},
+         TgaHeader(10, 1, 1, 24) + Bytes{0x00} + kP + Bytes{0xFF} + kQ + Bytes{0x7F}, 3, 1, 1, kPo},
         {"file cut inside a raw packet: whole pixels kept, the partial one padded with 0, the rest 0",
-         Header(10, 4, 1, 24) + Bytes{0x03} + kP + kQ + Bytes{70, 80}, 3, 4, 1, kPo + kQo + Bytes{0, 80, 70} + kZero3},
-        {"file cut inside a run's value", Header(10, 2, 1, 24) + Bytes{0x81, 10, 20}, 3, 2, 1, Bytes{0, 20, 10, 0, 20, 10}},
-        {"file cut after a packet header", Header(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80}, 3, 2, 1, kPo + kZero3},
-        {"no pixel data at all", Header(10, 2, 1, 32), 4, 2, 1, Bytes(8, 0)},
+         TgaHeader(10, 4, 1, 24) + Bytes{0x03} + kP + kQ + Bytes{70, 80}, 3, 4, 1, kPo + kQo + Bytes{0, 80, 70} + kZero3},
+        {"file cut inside a run's value", TgaHeader(10, 2, 1, 24) + Bytes{0x81, 10, 20}, 3, 2, 1, Bytes{0, 20, 10, 0, 20, 10}},
+        {"file cut after a packet header", TgaHeader(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80}, 3, 2, 1, kPo + kZero3},
+        {"no pixel data at all", TgaHeader(10, 2, 1, 32), 4, 2, 1, Bytes(8, 0)},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,12 +185,12 @@ TEST_F(TgaReaderTest, RunLengthPackets) {
 
 TEST_F(TgaReaderTest, TruncatedFilesKeepTheirDeclaredSizeWithZeroPixels) {
     const PictureCase cases[] = {
-        {"24-bit body one byte short", Header(2, 2, 1, 24) + kP + Bytes{40, 50}, 3, 2, 1, kPo + Bytes{0, 50, 40}},
-        {"32-bit body one byte short: alpha missing", Header(2, 1, 1, 32) + Bytes{1, 2, 3}, 4, 1, 1, {3, 2, 1, 0}},
-        {"16-bit body missing", Header(2, 2, 2, 16), 3, 2, 2, Bytes(12, 0)},
-        {"ID length 255 on a short file", Header(2, 2, 2, 24, 255) + Bytes(20, 0xEE), 3, 2, 2, Bytes(12, 0)},
+        {"24-bit body one byte short", TgaHeader(2, 2, 1, 24) + kP + Bytes{40, 50}, 3, 2, 1, kPo + Bytes{0, 50, 40}},
+        {"32-bit body one byte short: alpha missing", TgaHeader(2, 1, 1, 32) + Bytes{1, 2, 3}, 4, 1, 1, {3, 2, 1, 0}},
+        {"16-bit body missing", TgaHeader(2, 2, 2, 16), 3, 2, 2, Bytes(12, 0)},
+        {"ID length 255 on a short file", TgaHeader(2, 2, 2, 24, 255) + Bytes(20, 0xEE), 3, 2, 2, Bytes(12, 0)},
         {"colour map longer than the file", [] {
-             Bytes h = Header(2, 1, 1, 24);
+             Bytes h = TgaHeader(2, 1, 1, 24);
              h[1] = 1; h[5] = 0xff; h[6] = 0xff; h[7] = 32;
              return h;
          }() + kP, 3, 1, 1, kZero3},
@@ -217,7 +202,7 @@ TEST_F(TgaReaderTest, TruncatedFilesKeepTheirDeclaredSizeWithZeroPixels) {
 }
 
 TEST_F(TgaReaderTest, HeaderCutAtEveryLength) {
-    const Bytes whole = Header(2, 2, 1, 24) + kP + kQ;
+    const Bytes whole = TgaHeader(2, 2, 1, 24) + kP + kQ;
     for (size_t length = 0; length < 18; ++length) {
         SCOPED_TRACE(length);
         const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(length));
@@ -233,23 +218,23 @@ TEST_F(TgaReaderTest, HeaderCutAtEveryLength) {
 TEST_F(TgaReaderTest, HeadersWithNoUsablePictureGiveNoImage) {
     struct Case { const char* name; Bytes file; };
     std::vector<Case> cases = {
-        {"width 0", Header(2, 0, 4, 24) + kP},
-        {"height 0", Header(2, 4, 0, 32) + kP},
-        {"run-length width 0", Header(10, 0, 1, 24) + Bytes{0x80} + kP},
-        {"wider than any texture", Header(2, 16385, 1, 24)},
-        {"taller than any texture", Header(10, 1, 16385, 32)},
-        {"colour-mapped 8-bit", Header(1, 1, 1, 8) + Bytes{0}},
-        {"grey 8-bit", Header(3, 1, 1, 8) + Bytes{0}},
-        {"run-length colour-mapped 8-bit", Header(9, 1, 1, 8) + Bytes{0x80, 0}},
-        {"run-length grey 8-bit", Header(11, 1, 1, 8) + Bytes{0x80, 0}},
-        {"run-length 16-bit", Header(10, 1, 1, 16) + Bytes{0x80, 0xff, 0x7f}},
+        {"width 0", TgaHeader(2, 0, 4, 24) + kP},
+        {"height 0", TgaHeader(2, 4, 0, 32) + kP},
+        {"run-length width 0", TgaHeader(10, 0, 1, 24) + Bytes{0x80} + kP},
+        {"wider than any texture", TgaHeader(2, 16385, 1, 24)},
+        {"taller than any texture", TgaHeader(10, 1, 16385, 32)},
+        {"colour-mapped 8-bit", TgaHeader(1, 1, 1, 8) + Bytes{0}},
+        {"grey 8-bit", TgaHeader(3, 1, 1, 8) + Bytes{0}},
+        {"run-length colour-mapped 8-bit", TgaHeader(9, 1, 1, 8) + Bytes{0x80, 0}},
+        {"run-length grey 8-bit", TgaHeader(11, 1, 1, 8) + Bytes{0x80, 0}},
+        {"run-length 16-bit", TgaHeader(10, 1, 1, 16) + Bytes{0x80, 0xff, 0x7f}},
     };
     for (int depth : {0, 1, 8, 15, 40, 64}) {
-        cases.push_back({"uncompressed depth", Header(2, 2, 2, depth) + Bytes(64, 1)});
-        cases.push_back({"run-length depth", Header(10, 2, 2, depth) + Repeat({0x83, 1, 2, 3, 4, 5, 6, 7, 8}, 2)});
+        cases.push_back({"uncompressed depth", TgaHeader(2, 2, 2, depth) + Bytes(64, 1)});
+        cases.push_back({"run-length depth", TgaHeader(10, 2, 2, depth) + Repeat({0x83, 1, 2, 3, 4, 5, 6, 7, 8}, 2)});
     }
     for (int depth : {0, 1, 8, 15, 16, 24, 32, 40, 64}) {
-        for (int type : {2, 10}) cases.push_back({"65535 x 65535", Header(type, 65535, 65535, depth) + kP});
+        for (int type : {2, 10}) cases.push_back({"65535 x 65535", TgaHeader(type, 65535, 65535, depth) + kP});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " depth " + std::to_string(c.file[16]) + " type " +
@@ -270,9 +255,9 @@ size_t OpenDescriptors() {
 TEST_F(TgaReaderTest, FilesAreClosedOnEveryPath) {
     const size_t before = OpenDescriptors();
     ASSERT_GT(before, 0u);
-    EXPECT_EQ(load(Header(2, 1, 1, 8) + Bytes{0}), nullptr);         // 8-bit: no picture
-    EXPECT_NE(load(Header(2, 1, 1, 24) + kP), nullptr);
-    EXPECT_NE(load(Header(10, 1, 1, 24) + Bytes{0x80} + kP), nullptr);
+    EXPECT_EQ(load(TgaHeader(2, 1, 1, 8) + Bytes{0}), nullptr);         // 8-bit: no picture
+    EXPECT_NE(load(TgaHeader(2, 1, 1, 24) + kP), nullptr);
+    EXPECT_NE(load(TgaHeader(10, 1, 1, 24) + Bytes{0x80} + kP), nullptr);
     EXPECT_EQ(load(Bytes{1, 2, 3}), nullptr);
     EXPECT_EQ(OpenDescriptors(), before);
 }
@@ -289,11 +274,11 @@ TEST_F(TgaReaderTest, MissingFilePrintsTheFailureLine) {
 TEST_F(TgaReaderTest, PipeIsReadLikeAFile) {
     // A pipe has no size to read up front: the ID and colour map are read past, and a body
     // larger than one read step arrives in several.
-    Bytes mapped = Header(2, 2, 1, 24, 3);
+    Bytes mapped = TgaHeader(2, 2, 1, 24, 3);
     mapped[1] = 1;
     mapped[5] = 2;
     mapped[7] = 24;
-    Bytes large = Header(10, 300, 200, 32);
+    Bytes large = TgaHeader(10, 300, 200, 32);
     Bytes expected;
     for (int i = 0; i < 300 * 200; i += 100) {
         large.push_back(0x63);  // 100 raw pixels
@@ -309,7 +294,7 @@ TEST_F(TgaReaderTest, PipeIsReadLikeAFile) {
         {"ID and colour map before uncompressed pixels", mapped + Bytes{'i', 'd', '!'} + Bytes(6, 0xCC) + kP + kQ,
          3, 2, 1, kPo + kQo},
         {"run-length body of 240 KB", large, 4, 300, 200, expected},
-        {"pipe closed inside the pixels", Header(2, 2, 1, 24) + kP + Bytes{1}, 3, 2, 1, kPo + Bytes{0, 0, 1}},
+        {"pipe closed inside the pixels", TgaHeader(2, 2, 1, 24) + kP + Bytes{1}, 3, 2, 1, kPo + Bytes{0, 0, 1}},
     };
     const std::string fifo = dir_.path("pipe.tga");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

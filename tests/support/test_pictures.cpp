@@ -1,0 +1,93 @@
+// libjpeg compresses into memory; the TGA and BMP headers are written little-endian field by field.
+#include "tests/support/test_pictures.h"
+
+#include <cstdint>
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace testpictures {
+
+namespace {
+
+void Put32(Bytes* b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b->push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+void Put16(Bytes* b, uint16_t v) {
+    b->push_back(static_cast<unsigned char>(v));
+    b->push_back(static_cast<unsigned char>(v >> 8));
+}
+
+}  // namespace
+
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes Jpeg(int width, int height, int components, const Bytes& rows, int quality) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = components == 3 ? JCS_RGB : components == 1 ? JCS_GRAYSCALE : JCS_UNKNOWN;
+    jpeg_set_defaults(&cinfo);
+    if (components != 1 && components != 3) jpeg_set_colorspace(&cinfo, JCS_UNKNOWN);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    const size_t stride = static_cast<size_t>(width) * components;
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<unsigned char*>(rows.data()) + cinfo.next_scanline * stride;
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes file(out, out + outSize);
+    std::free(out);
+    return file;
+}
+
+Bytes TgaHeader(int type, int width, int height, int depth, int idLength, int descriptor) {
+    Bytes h(18, 0);
+    h[0] = static_cast<unsigned char>(idLength);
+    h[2] = static_cast<unsigned char>(type);
+    h[12] = static_cast<unsigned char>(width & 0xff);
+    h[13] = static_cast<unsigned char>(width >> 8);
+    h[14] = static_cast<unsigned char>(height & 0xff);
+    h[15] = static_cast<unsigned char>(height >> 8);
+    h[16] = static_cast<unsigned char>(depth);
+    h[17] = static_cast<unsigned char>(descriptor);
+    return h;
+}
+
+Bytes Bmp(int width, int height, int bits, const Bytes& palette, const Bytes& rows) {
+    Bytes b = {'B', 'M'};
+    const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size());
+    Put32(&b, offset + static_cast<uint32_t>(rows.size()));
+    Put32(&b, 0);
+    Put32(&b, offset);
+    Put32(&b, 40);
+    Put32(&b, static_cast<uint32_t>(width));
+    Put32(&b, static_cast<uint32_t>(height));
+    Put16(&b, 1);
+    Put16(&b, static_cast<uint16_t>(bits));
+    Put32(&b, 0);  // no compression
+    Put32(&b, static_cast<uint32_t>(rows.size()));
+    Put32(&b, 2835);
+    Put32(&b, 2835);
+    Put32(&b, static_cast<uint32_t>(palette.size() / 4));
+    Put32(&b, 0);
+    b.insert(b.end(), palette.begin(), palette.end());
+    b.insert(b.end(), rows.begin(), rows.end());
+    return b;
+}
+
+}  // namespace testpictures
