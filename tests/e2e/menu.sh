@@ -3,72 +3,7 @@
 # clicked with xdotool, looked at through screenshots.
 # Usage: menu.sh <path-to-velmor> <build-dir>
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${VELMOR_E2E_ON_XVFB:-}" ]; then
-  VELMOR_E2E_ON_XVFB=1 exec bash "$here/../with_xvfb.sh" bash "$0" "$@"
-fi
-
-velmor=$(realpath "$1")
-build=$(realpath "$2")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-say() { echo "-- $*"; }
-
-# Window coordinates (y from the top) over the middle of each button's hit area.
-on_new=(540 95)
-on_exit=(650 205)
-away=(100 550)
-
-# start <folder> [env...]: runs the game there, stderr to $work/stderr, waits for its window.
-start() {
-  local folder=$1
-  shift
-  (cd "$folder" && exec env "$@" "$velmor" 2>"$work/stderr" >"$work/stdout") &
-  pid=$!
-  # Polled rather than --sync: a search that meets a window being destroyed ends with an X error.
-  window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --name '^Velmor$' 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    if kill -0 "$pid" 2>/dev/null; then
-      fail "no window titled Velmor appeared (the game is running; windows: $(xdotool search --name . 2>/dev/null | tr '\n' ' '))"
-      kill "$pid"
-      wait "$pid" || true
-    else
-      local status=0
-      wait "$pid" || status=$?
-      fail "no window titled Velmor appeared; the game ended with status $status: $(cat "$work/stderr")"
-    fi
-    pid=
-    return 1
-  fi
-  sleep 1  # a few frames
-}
-
-# stop_game: waits up to 10 s for the game to end; sets status to its exit status ("running" if not).
-stop_game() {
-  status=running
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      status=0
-      wait "$pid" || status=$?
-      pid=
-      return
-    fi
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/lib/common.bash"
 
 shot() {  # shot <name> [x y]: moves the pointer (if given), lets frames pass, grabs the screen
   local name=$1
@@ -100,12 +35,6 @@ expect_pixel() {  # expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel
     [ "$attempt" = 6 ] || shot "$2"
   done
   fail "$1: pixel ($3,$4) of $2 is ${got[*]}, expected ${want[*]}"
-}
-
-expect_exit_click() {  # a click on Exit ends the game with status 0
-  xdotool mousemove "${on_exit[@]}" click 1
-  stop_game
-  [ "$status" = 0 ] || fail "$1: after the Exit click the game's status is '$status', expected 0"
 }
 
 # --- 1. Pictures of known colours: exact positions and the glow arithmetic --------------------
@@ -245,8 +174,4 @@ else
   if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/plain-*.png "$work"/empty.png "$VELMOR_E2E_SHOTS"/; fi
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "menu: all checks passed"
+finish menu

@@ -5,33 +5,15 @@
 # the sound that the game mixed is written to a file and listened to.
 # Usage: play.sh <path-to-velmor> <build-dir>   (VELMOR_E2E_SHOTS=<dir> keeps the screenshots)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${VELMOR_E2E_ON_XVFB:-}" ]; then
-  VELMOR_E2E_ON_XVFB=1 exec bash "$here/../with_xvfb.sh" bash "$0" "$@"
-fi
-
-velmor=$(realpath "$1")
-build=$(realpath "$2")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+# The screenshots are copied out before the work folder goes.
+on_cleanup() {
   if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$VELMOR_E2E_SHOTS"/ 2>/dev/null || true; fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-say() { echo "-- $*"; }
+source "$(dirname "$0")/lib/common.bash"
 
 for f in pic/back/level1/12.jpg pic/GUI/font00.tga sfx/fire.wav; do
   [ -f "$build/$f" ] || { echo "FAIL: $build/$f is missing: build the assets first" >&2; exit 1; }
 done
-
-on_new=(540 95)    # window pixels, y from the top: inside the New button
-on_exit=(650 205)  # inside the Exit button
-away=(100 550)     # over neither
 
 shot() {  # shot <name>: grabs the screen
   import -window root "$work/$1.png"
@@ -78,13 +60,7 @@ ink() {  # ink <shot> <w> <h> <x> <y> -> the share of near-white pixels in the r
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 audio="$work/audio.raw"
-(cd "$build" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" SDL_DISKAUDIODELAY=20 \
-   "$velmor" 2>"$work/stderr" >"$work/stdout") &
-pid=$!
-if ! window=$(timeout 20 xdotool search --sync --name '^Velmor$' 2>/dev/null | head -1) || [ -z "$window" ]; then
-  echo "FAIL: no window titled Velmor appeared" >&2
-  exit 1
-fi
+start "$build" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" SDL_DISKAUDIODELAY=20 || finish play
 
 say "menu"
 xdotool mousemove "${away[@]}"
@@ -172,21 +148,6 @@ above "$loud" 100000 || fail "the play-through was silent: $loud non-zero bytes 
 say "$loud non-zero bytes of $(stat -c %s "$audio") mixed"
 
 say "Exit"
-xdotool mousemove "${on_exit[@]}" click 1
-status=running
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    pid=
-    break
-  fi
-  sleep 0.1
-done
-[ "$status" = 0 ] || fail "after the Exit click the game's status is '$status', expected 0"
+expect_exit_click "Exit"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "play: all checks passed"
+finish play
