@@ -24,30 +24,6 @@ public:
     // The jump-and-fall curve at time t.
     int32_t curve(int32_t t) const;
 
-    Rect getBody() const { return body; }
-    void setBody(int32_t x, int32_t y, int32_t w, int32_t h) { body = Rect{x, y, w, h}; }
-    Rect getHitRect() const { return hitRect; }
-    void setHitRect(int32_t x, int32_t y, int32_t w, int32_t h) { hitRect = Rect{x, y, w, h}; }
-    uint32_t getFrame() const { return frame; }
-    void setFrame(uint32_t value) { frame = value; }
-    int32_t getFacing() const { return facing; }
-    void setFacing(int32_t value) { facing = value; }
-    bool isJumping() const { return jumping; }
-    bool isFalling() const { return falling; }
-    bool isWalking() const { return walking; }
-    bool isCrouching() const { return crouching; }
-    bool isHurt() const { return hurt; }
-    void setHurt(bool value) { hurt = value; }
-    bool isClimbing() const { return climbing; }
-    bool isGrounded() const { return grounded; }
-    int32_t getAirTicks() const { return airTicks; }
-    int32_t getAirDrop() const { return airDrop; }
-    float getSpeed() const { return speed; }
-    int32_t getHealth() const { return health; }
-    void setHealth(int32_t value) { health = value; }
-    bool isDead() const { return dead; }
-    void setDead(bool value) { dead = value; }
-
     uint32_t frame = 0;
     int32_t facing = 1;  // 0 right, 1 left
     bool jumpArmed = false;

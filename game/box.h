@@ -10,7 +10,5 @@ class Box : public Entity {
 public:
     Box(int32_t x, int32_t y, int32_t w, int32_t h, int32_t variant);
 
-    int32_t getVariant() const { return variant; }
-
     int32_t variant;  // picture 0 or 1
 };

@@ -17,13 +17,6 @@ public:
     // shakes the camera while it plays.
     void update(Rect body, int32_t tick, Camera* camera);
 
-    bool isExploding() const { return exploding; }
-    bool isBurnt() const { return burnt; }
-    bool isHarmful() const { return harmful; }
-    void setHarmful(bool value) { harmful = value; }
-    bool hasExplosionStarted() const { return explosionStarted; }
-    int32_t getFrame() const { return frame; }
-
     int32_t frame = 0;
     bool exploding = false;
     bool burnt = false;

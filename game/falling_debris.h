@@ -16,8 +16,6 @@ public:
 
     void update(int32_t tick);
 
-    DebrisChunk* getChunk() const { return chunk; }
-
     int32_t x;
     int32_t y;
     int32_t lastResetTick = 0;

@@ -12,8 +12,6 @@ public:
     // Advances the picture every 5 ticks, cycling through 16.
     void animate(int32_t tick);
 
-    bool isGrowing() const { return growing; }
-
     int32_t frame;
     bool growing = true;
     float scale = 0.0f;

@@ -31,8 +31,6 @@ public:
     // 0 the step sound, 1 the hit sound; any other index is never set.
     bool soundTrigger(int index) const;
 
-    bool hasWon() const { return won; }
-
     int32_t lastUnhurtTick = 0;
     bool stepSound = false;
     bool hitSound = false;
