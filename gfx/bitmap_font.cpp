@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include "gfx/quad_lists.h"
+
 namespace {
 constexpr float kCell = 0.0625f;  // 1/16 of the picture
 constexpr float kAdvance = 10.0f;  // narrower than the cell: neighbours overlap
@@ -13,18 +15,10 @@ BitmapFont::BitmapFont() : listBase(glGenLists(256)) {
     for (int b = 0; b < 256; ++b) {
         const float s0 = static_cast<float>(b % 16) * kCell;
         const float t0 = static_cast<float>(b / 16) * kCell;
-        glNewList(listBase + b, GL_COMPILE);
-        glBegin(GL_QUADS);
-        glTexCoord2f(s0, t0 + kCell);
-        glVertex2i(0, 0);
-        glTexCoord2f(s0 + kCell, t0 + kCell);
-        glVertex2i(16, 0);
-        glTexCoord2f(s0 + kCell, t0);
-        glVertex2i(16, 16);
-        glTexCoord2f(s0, t0);
-        glVertex2i(0, 16);
-        glEnd();
-        glEndList();
+        CompileQuad(listBase + b, {{s0, t0 + kCell, 0, 0},
+                                   {s0 + kCell, t0 + kCell, 16, 0},
+                                   {s0 + kCell, t0, 16, 16},
+                                   {s0, t0, 0, 16}});
     }
 }
 

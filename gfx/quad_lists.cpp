@@ -4,26 +4,16 @@
 
 #include <GL/gl.h>
 
-namespace {
-
-struct Corner {
-    GLfloat s, t;
-    GLint x, y;
-};
-
-// Corners in drawing order: lower left, lower right, upper right, upper left.
-void CompileQuad(GLuint list, const Corner (&corners)[4]) {
+void CompileQuad(unsigned int list, const QuadCorner (&corners)[4]) {
     glNewList(list, GL_COMPILE);
     glBegin(GL_QUADS);
-    for (const Corner& c : corners) {
+    for (const QuadCorner& c : corners) {
         glTexCoord2f(c.s, c.t);
         glVertex2i(c.x, c.y);
     }
     glEnd();
     glEndList();
 }
-
-}  // namespace
 
 unsigned int BuildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const GLuint first = glGenLists(2);

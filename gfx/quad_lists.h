@@ -4,6 +4,17 @@
 #pragma once
 #include <cstdint>
 
+// One corner of a quad: texture coordinates, then the vertex.
+struct QuadCorner {
+    float s, t;
+    int32_t x, y;
+};
+
+// Compiles list as one GL_QUADS of four glTexCoord2f/glVertex2i pairs, corners in drawing order
+// (lower left, lower right, upper right, upper left). The other builders, and the font's glyphs,
+// are made of this.
+void CompileQuad(unsigned int list, const QuadCorner (&corners)[4]);
+
 // Two consecutive lists over (x1, y1)-(x2, y2); returns the first. First + 0 maps the texture with
 // t = 0 at the bottom (TGA rows as stored), first + 1 is the same picture mirrored left-right.
 unsigned int BuildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
