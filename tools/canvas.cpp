@@ -55,27 +55,6 @@ void Canvas::paintRect(float x0, float y0, float x1, float y1, const Paint& pain
           paint);
 }
 
-void Canvas::fade(const Shape& shape, float keep, float soft) {
-    float scale = std::min(scaleX_, scaleY_);
-    float margin = soft / scale;
-    int x0 = std::max(0, static_cast<int>(std::floor(pixelX(shape.minX() - margin))) - 2);
-    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(pixelX(shape.maxX() + margin))) + 2);
-    int y0 = std::max(0, static_cast<int>(std::floor(pixelY(shape.minY() - margin))) - 2);
-    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(pixelY(shape.maxY() + margin))) + 2);
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            float c = std::clamp(
-                0.5f - shape.distance(unitX(x + 0.5f), unitY(y + 0.5f)) * scale / soft, 0.0f, 1.0f);
-            float k = 1.0f - c * (1.0f - keep);
-            Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
-            p.r *= k;
-            p.g *= k;
-            p.b *= k;
-            p.a *= k;
-        }
-    }
-}
-
 void Canvas::blend(int x, int y, const Color& color, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
@@ -86,19 +65,6 @@ void Canvas::blend(int x, int y, const Color& color, float coverage) {
     p.g = std::clamp(color.g, 0.0f, 1.0f) * a + p.g * keep;
     p.b = std::clamp(color.b, 0.0f, 1.0f) * a + p.b * keep;
     p.a = a + p.a * keep;
-}
-
-void Canvas::over(const Canvas& top) {
-    size_t n = std::min(pixels_.size(), top.pixels_.size());
-    for (size_t i = 0; i < n; ++i) {
-        const Premultiplied& s = top.pixels_[i];
-        Premultiplied& d = pixels_[i];
-        float keep = 1.0f - s.a;
-        d.r = s.r + d.r * keep;
-        d.g = s.g + d.g * keep;
-        d.b = s.b + d.b * keep;
-        d.a = s.a + d.a * keep;
-    }
 }
 
 Color Canvas::at(int x, int y) const {

@@ -25,13 +25,9 @@ public:
     void fill(const Shape& shape, const Paint& paint, float soft = 1.0f);
     // Paints every pixel whose centre lies in the unit rectangle, no edge smoothing.
     void paintRect(float x0, float y0, float x1, float y1, const Paint& paint);
-    // Multiplies the alpha (and colour, as stored premultiplied) inside the shape by keep.
-    void fade(const Shape& shape, float keep, float soft = 1.0f);
 
     // Composites one straight colour over pixel (x, y) with the given coverage.
     void blend(int x, int y, const Color& color, float coverage = 1.0f);
-    // Composites another canvas of the same size over this one.
-    void over(const Canvas& top);
     // Composites a mask, its origin at pixel (x, y), coloured by paint (unit position).
     void stamp(const Mask& mask, int x, int y, const Paint& paint);
     // Ramps alpha down to zero over the outermost pixels, so a sprite's surroundings stay clear.
