@@ -10,7 +10,7 @@
 
 namespace {
 constexpr float kPi = 3.14159265f;
-constexpr float kW = 75, kH = 135;
+constexpr float kW = DoorPainter::kDoorWidth, kH = DoorPainter::kDoorHeight;
 const Color kWood = Color::bytes(120, 64, 30);
 const Color kWoodDark = Color::bytes(70, 34, 14);
 const Color kInk = Color::bytes(20, 10, 6);
@@ -156,7 +156,7 @@ Canvas DoorPainter::paint(int frame) {
     }
 
     // Splinters and boards of the door flying out during the burst.
-    if (frame >= 4 && frame <= 10) {
+    if (frame <= 10) {
         float k = t + 1;
         float fade = std::clamp((11 - frame) / 3.0f, 0.0f, 1.0f);
         for (const Splinter& s : splinters) {

@@ -10,7 +10,7 @@ public:
     static constexpr int kFrames = 18;
     static constexpr int kWidth = 128, kHeight = 256;
     static constexpr float kQuadWidth = 80, kQuadHeight = 160;
-    static constexpr float kDoorX0 = 3, kDoorY0 = 12, kDoorX1 = 78, kDoorY1 = 147;
+    static constexpr float kDoorX0 = 3, kDoorY0 = 12, kDoorWidth = 75, kDoorHeight = 135;
 
     static Canvas paint(int frame);
     // The intact door alone, in quad units on a canvas whose view the caller has set;
