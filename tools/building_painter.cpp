@@ -39,17 +39,10 @@ class Painter {
 public:
     Painter(const LevelLayout& layout, Canvas& c) : layout_(layout), c_(c) {}
 
-    float floorBelow(float y) const {
-        float best = 0;
-        for (float f : layout_.floorLevels())
-            if (f <= y) best = f;
-        return best;
-    }
-
     void walls() {
         const Noise plaster(701), soot(702);
         c_.paintRect(0, 0, 2048, 2048, [&](float x, float y) {
-            float floor = floorBelow(y);
+            float floor = layout_.floorBelow(y);
             float ceiling = layout_.ceilingAbove(floor, x);
             float hy = y - floor, room = std::max(1.0f, ceiling - floor);
             float n = plaster.fbm(x / 60.0f, y / 60.0f, 4);
@@ -167,7 +160,7 @@ public:
         const Noise n(761);
         GlyphRasterizer raster(boldFont, 40);
         for (const Staircase& st : layout_.staircases()) {
-            float floor = floorBelow(st.minY);
+            float floor = layout_.floorBelow(st.minY);
             float top = layout_.ceilingAbove(floor, 1000);
             float x0 = st.descendsLeft ? st.minX - 16 : 0, x1 = st.descendsLeft ? 2048 : st.maxX + 16;
             c_.paintRect(x0, floor, x1, top, [&](float x, float y) {
@@ -198,7 +191,7 @@ public:
                 if (r == 0 && (col == 1 || col == 2)) continue;
                 float x = kDoorColumns[r < 3 ? 0 : 1][col];
                 float y = 304 + 249.0f * r;
-                float floor = floorBelow(y);
+                float floor = layout_.floorBelow(y);
                 // A dark recess from the floor up to the door and a steel frame around it.
                 c_.fill(Shape::box(x - 6, floor, x + 83, y + 144), Color::bytes(40, 34, 34));
                 c_.fill(Shape::box(x - 2, floor, x + 79, y + 140), Color::bytes(14, 10, 10));
@@ -235,7 +228,7 @@ public:
 
     void lamps() {
         for (const Stub& s : layout_.stubs()) {
-            float cx = (s.x0 + s.x1) / 2, floor = floorBelow(s.y);
+            float cx = (s.x0 + s.x1) / 2, floor = layout_.floorBelow(s.y);
             float ceiling = layout_.ceilingAbove(floor, cx);
             // A warm pool of light on the wall below.
             c_.fill(Shape::ellipse(cx, s.y - 40, 130, 110), [&](float x, float y) {
@@ -319,7 +312,7 @@ public:
 
     void railings() {
         for (const VerticalLine& b : layout_.barriers()) {
-            float floor = floorBelow(b.y0);
+            float floor = layout_.floorBelow(b.y0);
             // The floor end the railing guards lies on the side away from the gap.
             bool guardsLeft = false;
             for (const Slab& s : layout_.slabs())

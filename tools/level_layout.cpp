@@ -80,12 +80,11 @@ LevelLayout::LevelLayout() {
             }
         }
         st.minX = st.maxX = st.treads[0].x0;
-        st.minY = st.maxY = st.treads[0].y;
+        st.minY = st.treads[0].y;
         for (const Tread& t : st.treads) {
             st.minX = std::min(st.minX, t.x0);
             st.maxX = std::max(st.maxX, t.x1);
             st.minY = std::min(st.minY, t.y);
-            st.maxY = std::max(st.maxY, t.y);
         }
         st.descendsLeft = st.treads.back().x0 < st.treads.front().x0;
         staircases_.push_back(st);
@@ -95,6 +94,13 @@ LevelLayout::LevelLayout() {
         VerticalLine v{l.x0, l.y0, l.y1};
         (l.y1 - l.y0 < 100 ? barriers_ : walls_).push_back(v);
     }
+}
+
+float LevelLayout::floorBelow(float y) const {
+    float best = 0;
+    for (float f : floorLevels_)
+        if (f <= y) best = f;
+    return best;
 }
 
 float LevelLayout::ceilingAbove(float floorTop, float x) const {

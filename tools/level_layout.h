@@ -12,7 +12,7 @@ struct Tread {
 };
 struct Staircase {
     std::vector<Tread> treads;  // top first
-    float minX, maxX, minY, maxY;
+    float minX, maxX, minY;
     bool descendsLeft;
 };
 struct VerticalLine {
@@ -36,6 +36,8 @@ public:
     const std::vector<Stub>& stubs() const { return stubs_; }
     // Floor tops, lowest first (the ground floor's top surface comes first).
     const std::vector<float>& floorLevels() const { return floorLevels_; }
+    // The highest floor top at or below y, or 0 below the ground floor's.
+    float floorBelow(float y) const;
     // The underside of the slab above the given floor level at x, or the world top.
     float ceilingAbove(float floorTop, float x) const;
 
