@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "tools/fire_palette.h"
+#include "tools/math_constants.h"
 #include "tools/noise.h"
 #include "tools/rng.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kW = DoorPainter::kDoorWidth, kH = DoorPainter::kDoorHeight;
 const Color kWood = Color::bytes(120, 64, 30);
 const Color kWoodDark = Color::bytes(70, 34, 14);

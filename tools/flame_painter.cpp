@@ -4,15 +4,12 @@
 #include <cmath>
 
 #include "tools/fire_palette.h"
+#include "tools/math_constants.h"
 #include "tools/noise.h"
 
 namespace {
 constexpr int kPeriod = 4;             // noise lattice cells per loop, vertically
 constexpr float kCellUnits = 190.0f / 2.5f;  // quad units per lattice cell
-}
-
-namespace {
-constexpr float kTwoPi = 6.2831853f;
 
 // One tongue of the flame: a tapering band around an axis that waves as it rises. The
 // waves and the height pulse a whole number of times per loop, so the loop is seamless.
@@ -28,10 +25,10 @@ const Tongue kTongues[] = {
 };
 
 float TongueHeat(const Tongue& k, float x, float y, float t) {
-    float height = k.height * (0.86f + 0.14f * std::sin(kTwoPi * (t * k.pulses + k.phase)));
+    float height = k.height * (0.86f + 0.14f * std::sin(2 * kPi * (t * k.pulses + k.phase)));
     float h = y / height;
     if (h >= 1.0f) return 0.0f;
-    float sway = std::sin(kTwoPi * (y / 95.0f - t * k.waves + k.phase)) * 10.0f * h;
+    float sway = std::sin(2 * kPi * (y / 95.0f - t * k.waves + k.phase)) * 10.0f * h;
     float half = k.width * std::pow(1.0f - h, 0.65f) + 1.0f;
     float across = 1.0f - std::fabs(x - k.baseX - sway) / half;
     if (across <= 0.0f) return 0.0f;

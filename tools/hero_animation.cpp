@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr float kPi = 3.14159265f;
-}
+#include "tools/math_constants.h"
 
 HeroPose HeroAnimation::stay(int i) {
     HeroPose p;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/math_constants.h"
+
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kThigh = 31, kShin = 30, kUpperArm = 24, kForearm = 22;
 constexpr float kFootRadius = 3.2f, kOutline = 1.5f;
 

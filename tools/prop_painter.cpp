@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/math_constants.h"
 #include "tools/noise.h"
 #include "tools/rng.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 const Color kInk = Color::bytes(18, 12, 8);
 
 Color Concrete(const Noise& n, float x, float y, float light) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/math_constants.h"
 #include "tools/rng.h"
 #include "tools/wav_writer.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kRate = static_cast<float>(WavWriter::kRate);
 
 int Samples(float seconds) { return static_cast<int>(seconds * kRate); }
