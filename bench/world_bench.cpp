@@ -4,76 +4,46 @@
 #include <benchmark/benchmark.h>
 
 #include "app/input_state.h"
-#include "game/camera.h"
-#include "game/fire_grid.h"
-#include "game/hero.h"
-#include "game/level1.h"
-#include "game/placement.h"
+#include "tests/support/world.h"
 
 #include <cstdlib>
 
 namespace {
 
-// The most crowded world the tables allow.
-class FullWorld {
-public:
-    FullWorld() {
-        std::srand(1);
-        for (int row = 0; row < 7; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                boxes[row * 3 + column] = new Box(670 + 270 * column, 25 + 250 * row, 74, 50, column % 2);
-                debris[row * 3 + column] = new FallingDebris(500 + 400 * column, 240 + 250 * row);
-            }
-        }
-        const int32_t doorX[4] = {548, 810, 1090, 1367};
-        for (int slot = 0; slot < kDoorSlots; ++slot) {
-            doors[slot] = new ExplodingDoor(doorX[slot % 4], 304 + 249 * (slot / 4), 75, 135);
-        }
-        for (int floor = 0; floor < kFireFloors; ++floor) {
-            for (int slot = 0; slot < kFireSlots; ++slot) {
-                Flame*& flame = fireGrid.slots[floor * kFireSlots + slot];
-                if (flame == nullptr) flame = new Flame(60 + 78 * slot, 1770 - 250 * floor, 80, 140, floor % 2 == 0);
-                flame->growing = false;
-                flame->scale = 1.0f;
-            }
+// The most crowded world the tables allow: a box and a debris point in every slot, a door in
+// every doorway, every flame of the fire lit and full grown.
+void FillEverySlot(testworld::World& world) {
+    std::srand(1);
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            world.boxes[row * 3 + column] = new Box(670 + 270 * column, 25 + 250 * row, 74, 50, column % 2);
+            world.debris[row * 3 + column] = new FallingDebris(500 + 400 * column, 240 + 250 * row);
         }
     }
-    ~FullWorld() {
-        DeleteBoxes(boxes);
-        DeleteDoors(doors);
-        DeleteDebris(debris);
+    const int32_t doorX[4] = {548, 810, 1090, 1367};
+    for (int slot = 0; slot < kDoorSlots; ++slot) {
+        world.doors[slot] = new ExplodingDoor(doorX[slot % 4], 304 + 249 * (slot / 4), 75, 135);
     }
-    FullWorld(const FullWorld&) = delete;
-    FullWorld& operator=(const FullWorld&) = delete;
-
-    void tick(Hero& hero) {
-        ++tickCount;
-        hero.update(&level, boxes, &camera, tickCount);
-        hero.checkHazards(doors, &fireGrid, debris);
-        for (ExplodingDoor* door : doors) door->update(hero.body, tickCount, &camera);
-        for (FallingDebris* point : debris) point->update(tickCount);
-        fireGrid.update(tickCount, hero.body.y);
+    for (int floor = 0; floor < kFireFloors; ++floor) {
+        for (int slot = 0; slot < kFireSlots; ++slot) {
+            Flame*& flame = world.fire.slots[floor * kFireSlots + slot];
+            if (flame == nullptr) flame = new Flame(60 + 78 * slot, 1770 - 250 * floor, 80, 140, floor % 2 == 0);
+            flame->growing = false;
+            flame->scale = 1.0f;
+        }
     }
-
-    Level1 level{0, 0, 2048, 2048, 4, 4};
-    Camera camera;
-    Box* boxes[kBoxSlots];
-    ExplodingDoor* doors[kDoorSlots];
-    FallingDebris* debris[kDebrisSlots];
-    FireGrid fireGrid;
-    int32_t tickCount = 0;
-};
+}
 
 // Every iteration starts from the same hero, so each measures the same kind of tick.
 void RunTicks(benchmark::State& state, const Hero& start, int keyHeld) {
-    FullWorld world;
+    testworld::World world;
+    FillEverySlot(world);
     ResetInputState();
     if (keyHeld >= 0) PressKey(keyHeld);
-    Hero hero = start;
     for (auto _ : state) {
-        hero = start;
-        world.tick(hero);
-        benchmark::DoNotOptimize(hero.body);
+        world.hero = start;
+        world.tick();
+        benchmark::DoNotOptimize(world.hero.body);
     }
     ResetInputState();
 }

@@ -5,28 +5,15 @@
 
 #include "game/fire_grid.h"
 #include "game/hero.h"
-#include "game/placement.h"
+#include "tests/support/world.h"
 
 namespace {
 
-struct World {
-    World() {
-        for (ExplodingDoor*& d : doors) d = nullptr;
-        for (FallingDebris*& d : debris) d = nullptr;
-    }
-    ~World() {
-        DeleteDoors(doors);
-        DeleteDebris(debris);
-    }
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
-
+// The hero standing at (1000, 276), on the floor above the ground floor; no door or debris
+// anywhere, only the fire's first flames.
+struct World : testworld::World {
+    World() { hero = Hero(1000, 276, 60, 135, 3.0f, 0); }
     void Check() { hero.checkHazards(doors, &fire, debris); }
-
-    Hero hero{1000, 276, 60, 135, 3.0f, 0};
-    ExplodingDoor* doors[kDoorSlots];
-    FallingDebris* debris[kDebrisSlots];
-    FireGrid fire;
 };
 
 ExplodingDoor* ExplodingAt(int32_t x, int32_t y) {

@@ -8,49 +8,12 @@
 #include <vector>
 
 #include "app/input_state.h"
-#include "game/camera.h"
-#include "game/fire_grid.h"
-#include "game/hero.h"
-#include "game/level1.h"
-#include "game/placement.h"
+#include "tests/support/scripted_player.h"
+#include "tests/support/world.h"
 
 namespace {
 
-constexpr int32_t kTopFloorLine = 1775;
-constexpr int32_t kFloorSpacing = 250;
 constexpr int32_t kTickLimit = 20000;
-
-// Plays the way a person would: on the floors whose stairwell lies right walk right, on the
-// others walk left (the ground floor's exit lies left too); when a walk makes no headway on
-// the ground, tap UP to jump whatever blocks it.
-class ScriptedPlayer {
-public:
-    void press(const Hero& hero) {
-        const Rect body = hero.body;
-        // The floor line under the feet: 0 is the top floor, 7 the ground floor.
-        const int32_t floor = body.y > kTopFloorLine ? 0 : (kTopFloorLine - body.y) / kFloorSpacing + 1;
-        const bool right = floor % 2 == 0 && floor < 7;
-        if (right) {
-            ReleaseKey(kKeyLeft);
-            PressKey(kKeyRight);
-        } else {
-            ReleaseKey(kKeyRight);
-            PressKey(kKeyLeft);
-        }
-        const bool stuck = hero.grounded && moved_ && body.x == lastX_;
-        if (stuck && !IsKeyDown(kKeyUp)) {
-            PressKey(kKeyUp);
-        } else {
-            ReleaseKey(kKeyUp);
-        }
-        lastX_ = body.x;
-        moved_ = true;
-    }
-
-private:
-    int32_t lastX_ = 0;
-    bool moved_ = false;
-};
 
 struct Outcome {
     bool won = false;
@@ -60,74 +23,33 @@ struct Outcome {
     Rect body{};
 };
 
-// One play-through in the game's order of construction and of the tick.
-class Game {
-public:
-    // hazards false: no boxes, doors or debris; the fire burns either way.
-    Game(unsigned seed, bool hazards) {
-        ResetInputState();
-        fireGrid_ = new FireGrid;
+// One play-through of the scripted player, until the hero wins or dies or the tick limit.
+// hazards false: no boxes, doors or debris; the fire burns either way.
+Outcome Play(unsigned seed, bool hazards) {
+    ResetInputState();
+    testworld::World world;
+    if (hazards) {
+        world.place(seed);
+    } else {
         std::srand(seed);
-        if (hazards) {
-            PlaceBoxes(boxes_);
-            PlaceDoors(doors_);
-            PlaceDebris(debris_);
-        } else {
-            for (Box*& b : boxes_) b = nullptr;
-            for (ExplodingDoor*& d : doors_) d = nullptr;
-            for (FallingDebris*& d : debris_) d = nullptr;
-        }
     }
-    ~Game() {
-        delete fireGrid_;
-        DeleteBoxes(boxes_);
-        DeleteDoors(doors_);
-        DeleteDebris(debris_);
-        ResetInputState();
+    testworld::ScriptedPlayer player;
+    while (!world.hero.dead && !world.hero.won && world.ticks < kTickLimit) {
+        player.press(world.hero);
+        world.tick();
     }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    Outcome play() {
-        ScriptedPlayer player;
-        int32_t tick = 0;
-        while (!hero_.dead && !hero_.won && tick < kTickLimit) {
-            player.press(hero_);
-            ++tick;
-            hero_.update(&level_, boxes_, &camera_, tick);
-            hero_.checkHazards(doors_, fireGrid_, debris_);
-            for (ExplodingDoor* door : doors_) {
-                if (door != nullptr) door->update(hero_.body, tick, &camera_);
-            }
-            for (FallingDebris* point : debris_) {
-                if (point != nullptr) point->update(tick);
-            }
-            fireGrid_->update(tick, hero_.body.y);
-        }
-        Outcome outcome;
-        outcome.won = hero_.won;
-        outcome.dead = hero_.dead;
-        outcome.ticks = tick;
-        outcome.health = hero_.health;
-        outcome.body = hero_.body;
-        return outcome;
-    }
-
-private:
-    static const Level1 level_;
-    Hero hero_{500, 1777, 60, 135, 3.0f, 0};
-    Camera camera_;
-    FireGrid* fireGrid_;
-    Box* boxes_[kBoxSlots];
-    ExplodingDoor* doors_[kDoorSlots];
-    FallingDebris* debris_[kDebrisSlots];
-};
-
-const Level1 Game::level_(0, 0, 2048, 2048, 4, 4);
+    ResetInputState();
+    Outcome outcome;
+    outcome.won = world.hero.won;
+    outcome.dead = world.hero.dead;
+    outcome.ticks = world.ticks;
+    outcome.health = world.hero.health;
+    outcome.body = world.hero.body;
+    return outcome;
+}
 
 TEST(PlaythroughTest, ScriptedPlayerReachesTheExitWithoutBoxesDoorsOrDebris) {
-    Game game(1, false);
-    const Outcome outcome = game.play();
+    const Outcome outcome = Play(1, false);
     std::printf("hazard-free play-through: won=%d after %d ticks, health %d, body at (%d, %d)\n", outcome.won,
                 outcome.ticks, outcome.health, outcome.body.x, outcome.body.y);
     EXPECT_TRUE(outcome.won);
@@ -144,8 +66,7 @@ TEST(PlaythroughTest, ScriptedPlayerOverSeededLayouts) {
     int deaths = 0;
     int stuck = 0;
     for (unsigned seed = 1; seed <= kLayouts; ++seed) {
-        Game game(seed, true);
-        const Outcome outcome = game.play();
+        const Outcome outcome = Play(seed, true);
         if (outcome.won) {
             winTicks.push_back(outcome.ticks);
         } else if (outcome.dead) {
@@ -165,10 +86,8 @@ TEST(PlaythroughTest, ScriptedPlayerOverSeededLayouts) {
     }
     EXPECT_EQ(stuck, 0);
     for (unsigned seed : {3u, 77u}) {
-        Game first(seed, true);
-        const Outcome a = first.play();
-        Game second(seed, true);
-        const Outcome b = second.play();
+        const Outcome a = Play(seed, true);
+        const Outcome b = Play(seed, true);
         EXPECT_EQ(a.ticks, b.ticks) << "seed " << seed;
         EXPECT_EQ(a.health, b.health) << "seed " << seed;
         EXPECT_EQ(a.body.x, b.body.x) << "seed " << seed;
