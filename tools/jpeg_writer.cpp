@@ -1,7 +1,5 @@
 #include "tools/jpeg_writer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -31,16 +29,13 @@ bool JpegWriter::write(const std::string& path, const Canvas& canvas, int qualit
     jpeg_start_compress(&cinfo, TRUE);
 
     std::vector<JSAMPLE> row(static_cast<size_t>(w) * 3);
-    auto byte = [](float v) {
-        return static_cast<JSAMPLE>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
     while (cinfo.next_scanline < cinfo.image_height) {
         int y = h - 1 - static_cast<int>(cinfo.next_scanline);  // the file starts at the top
         for (int x = 0; x < w; ++x) {
             Color c = canvas.at(x, y);
-            row[static_cast<size_t>(x) * 3 + 0] = byte(c.r * c.a);
-            row[static_cast<size_t>(x) * 3 + 1] = byte(c.g * c.a);
-            row[static_cast<size_t>(x) * 3 + 2] = byte(c.b * c.a);
+            row[static_cast<size_t>(x) * 3 + 0] = Color::toByte(c.r * c.a);
+            row[static_cast<size_t>(x) * 3 + 1] = Color::toByte(c.g * c.a);
+            row[static_cast<size_t>(x) * 3 + 2] = Color::toByte(c.b * c.a);
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);

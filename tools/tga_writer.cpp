@@ -1,16 +1,10 @@
 #include "tools/tga_writer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 namespace {
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 // Appends one row as run-length packets; packets never cross a row, as most readers expect.
 void PackRow(const std::vector<uint32_t>& row, std::vector<uint8_t>& out) {
     size_t n = row.size(), i = 0;
@@ -54,12 +48,12 @@ bool TgaWriter::write(const std::string& path, const Canvas& canvas, Packing pac
         int y = origin == Origin::kBottomLeft ? i : h - 1 - i;
         for (int x = 0; x < w; ++x) {
             Color c = canvas.at(x, y);
-            uint8_t a = Byte(c.a);
+            uint8_t a = Color::toByte(c.a);
             // Fully transparent pixels all get the same value, so runs stay long.
             uint32_t bgra = a == 0 ? 0u
-                                   : static_cast<uint32_t>(Byte(c.b)) |
-                                         static_cast<uint32_t>(Byte(c.g)) << 8 |
-                                         static_cast<uint32_t>(Byte(c.r)) << 16 |
+                                   : static_cast<uint32_t>(Color::toByte(c.b)) |
+                                         static_cast<uint32_t>(Color::toByte(c.g)) << 8 |
+                                         static_cast<uint32_t>(Color::toByte(c.r)) << 16 |
                                          static_cast<uint32_t>(a) << 24;
             row[static_cast<size_t>(x)] = bgra;
         }
