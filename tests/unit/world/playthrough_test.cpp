@@ -62,11 +62,13 @@ TEST(PlaythroughTest, ScriptedPlayerReachesTheExitWithoutBoxesDoorsOrDebris) {
 // comes to an end, won or dead, and that a seed replays to the same end.
 TEST(PlaythroughTest, ScriptedPlayerOverSeededLayouts) {
     constexpr unsigned kLayouts = 200;
+    std::vector<Outcome> outcomes(kLayouts + 1);
     std::vector<int32_t> winTicks;
     int deaths = 0;
     int stuck = 0;
     for (unsigned seed = 1; seed <= kLayouts; ++seed) {
         const Outcome outcome = Play(seed, true);
+        outcomes[seed] = outcome;
         if (outcome.won) {
             winTicks.push_back(outcome.ticks);
         } else if (outcome.dead) {
@@ -86,7 +88,7 @@ TEST(PlaythroughTest, ScriptedPlayerOverSeededLayouts) {
     }
     EXPECT_EQ(stuck, 0);
     for (unsigned seed : {3u, 77u}) {
-        const Outcome a = Play(seed, true);
+        const Outcome& a = outcomes[seed];
         const Outcome b = Play(seed, true);
         EXPECT_EQ(a.ticks, b.ticks) << "seed " << seed;
         EXPECT_EQ(a.health, b.health) << "seed " << seed;
