@@ -5,18 +5,20 @@
 #include <vector>
 
 namespace {
+// Appends one BGRA pixel, lowest byte (blue) first.
+void PutPixel(uint32_t p, std::vector<uint8_t>& out) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(p >> (8 * k)));
+}
+
 // Appends one row as run-length packets; packets never cross a row, as most readers expect.
 void PackRow(const std::vector<uint32_t>& row, std::vector<uint8_t>& out) {
     size_t n = row.size(), i = 0;
-    auto put = [&](uint32_t p) {
-        for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(p >> (8 * k)));
-    };
     while (i < n) {
         size_t run = 1;
         while (i + run < n && run < 128 && row[i + run] == row[i]) ++run;
         if (run >= 2) {
             out.push_back(static_cast<uint8_t>(0x80 | (run - 1)));
-            put(row[i]);
+            PutPixel(row[i], out);
             i += run;
             continue;
         }
@@ -24,7 +26,7 @@ void PackRow(const std::vector<uint32_t>& row, std::vector<uint8_t>& out) {
         while (i + raw < n && raw < 128 && !(i + raw + 1 < n && row[i + raw] == row[i + raw + 1]))
             ++raw;
         out.push_back(static_cast<uint8_t>(raw - 1));
-        for (size_t k = 0; k < raw; ++k) put(row[i + k]);
+        for (size_t k = 0; k < raw; ++k) PutPixel(row[i + k], out);
         i += raw;
     }
 }
@@ -60,8 +62,7 @@ bool TgaWriter::write(const std::string& path, const Canvas& canvas, Packing pac
         if (packing == Packing::kRunLength) {
             PackRow(row, body);
         } else {
-            for (uint32_t p : row)
-                for (int k = 0; k < 4; ++k) body.push_back(static_cast<uint8_t>(p >> (8 * k)));
+            for (uint32_t p : row) PutPixel(p, body);
         }
     }
 
