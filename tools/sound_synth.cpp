@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "tools/math_constants.h"
 #include "tools/rng.h"
@@ -32,10 +33,13 @@ void FadeEnds(std::vector<float>& s, float fadeIn, float fadeOut) {
     for (int i = 0; i < n; ++i) s[s.size() - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / n;
 }
 
-void Normalise(std::vector<float>& s, float peak) {
+// Scales the channels by one factor, so that the loudest sample of any of them reaches peak.
+void Normalise(std::initializer_list<std::vector<float>*> channels, float peak) {
     float m = 1e-6f;
-    for (float v : s) m = std::max(m, std::fabs(v));
-    for (float& v : s) v *= peak / m;
+    for (const std::vector<float>* s : channels)
+        for (float v : *s) m = std::max(m, std::fabs(v));
+    for (std::vector<float>* s : channels)
+        for (float& v : *s) v *= peak / m;
 }
 
 StereoSound Spread(const std::vector<float>& mono, float width, uint64_t seed) {
@@ -65,7 +69,7 @@ StereoSound SoundSynth::footstep() {
         s[i] = body(n) * env * 2.2f + thump * env + grit(n) * scuff * 0.6f;
     }
     FadeEnds(s, 0.002f, 0.02f);
-    Normalise(s, 0.55f);
+    Normalise({&s}, 0.55f);
     return Spread(s, 0.05f, 802);
 }
 
@@ -81,7 +85,7 @@ StereoSound SoundSynth::hit() {
         s[i] = (std::sin(phase) * 0.9f + lp(rng.range(-1, 1)) * 1.8f) * env;
     }
     FadeEnds(s, 0.002f, 0.05f);
-    Normalise(s, 0.8f);
+    Normalise({&s}, 0.8f);
     return Spread(s, 0.08f, 812);
 }
 
@@ -128,11 +132,7 @@ StereoSound SoundSynth::fireLoop() {
             o[static_cast<size_t>(i)] = v;
         }
     }
-    float m = 1e-6f;
-    for (float v : out.left) m = std::max(m, std::fabs(v));
-    for (float v : out.right) m = std::max(m, std::fabs(v));
-    for (float& v : out.left) v *= 0.32f / m;
-    for (float& v : out.right) v *= 0.32f / m;
+    Normalise({&out.left, &out.right}, 0.32f);
     return out;
 }
 
@@ -151,6 +151,6 @@ StereoSound SoundSynth::explosion() {
         s[i] = (boom + rumble) * attack;
     }
     FadeEnds(s, 0.003f, 0.3f);
-    Normalise(s, 0.9f);
+    Normalise({&s}, 0.9f);
     return Spread(s, 0.15f, 832);
 }
