@@ -179,9 +179,7 @@ public:
             Mask number = raster.text(std::to_string(storey)).trimmed();
             float nx = st.descendsLeft ? st.maxX + 40 : st.minX - 80;
             float ny = floor + 120;
-            c_.stamp(number, static_cast<int>(nx), static_cast<int>(ny), [](float, float) {
-                return Color::bytes(200, 150, 40, 150);
-            });
+            c_.stamp(number, static_cast<int>(nx), static_cast<int>(ny), Color::bytes(200, 150, 40, 150));
         }
     }
 
@@ -220,7 +218,7 @@ public:
         Mask text = raster.text("EXIT", 1);
         int px = static_cast<int>((sx0 + sx1) / 2) - text.width() / 2 + text.originX;
         int py = static_cast<int>(sy0 + 7);
-        c_.stamp(text, px, py, [](float, float) { return Color::bytes(236, 255, 236); });
+        c_.stamp(text, px, py, Color::bytes(236, 255, 236));
         // An arrow on the floor-level wall pointing left, to the way out.
         c_.fill(Shape::polygon({{100, floor + 95}, {118, floor + 108}, {118, floor + 82}}), Color::bytes(40, 200, 90, 200));
         c_.fill(Shape::box(116, floor + 91, 146, floor + 99), Color::bytes(40, 200, 90, 200));

@@ -74,6 +74,10 @@ Color Canvas::at(int x, int y) const {
     return Color(p.r / p.a, p.g / p.a, p.b / p.a, p.a);
 }
 
+void Canvas::stamp(const Mask& mask, int x, int y, const Color& color) {
+    stamp(mask, x, y, [color](float, float) { return color; });
+}
+
 void Canvas::stamp(const Mask& mask, int x, int y, const Paint& paint) {
     for (int my = 0; my < mask.height(); ++my) {
         for (int mx = 0; mx < mask.width(); ++mx) {

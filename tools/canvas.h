@@ -30,6 +30,7 @@ public:
     void blend(int x, int y, const Color& color, float coverage = 1.0f);
     // Composites a mask, its origin at pixel (x, y), coloured by paint (unit position).
     void stamp(const Mask& mask, int x, int y, const Paint& paint);
+    void stamp(const Mask& mask, int x, int y, const Color& color);
     // Ramps alpha down to zero over the outermost pixels, so a sprite's surroundings stay clear.
     void clearEdges(float pixels);
     // A copy of the pixel rectangle from (x, y), width w and height h; one unit per pixel.

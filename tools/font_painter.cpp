@@ -31,8 +31,8 @@ Canvas FontPainter::paint(const std::string& fontPath) {
         int inkBottom = y - outline.originY, inkTop = inkBottom + outline.height() - 1;
         if (inkTop > cellBottom + kInkRows) y -= inkTop - (cellBottom + kInkRows);
         if (inkBottom < cellBottom + 1) y += cellBottom + 1 - inkBottom;
-        c.stamp(outline, x, y, [](float, float) { return Color(0.05f, 0.03f, 0.03f, 0.95f); });
-        c.stamp(glyph, x, y, [](float, float) { return Color(1, 1, 1, 1); });
+        c.stamp(outline, x, y, Color(0.05f, 0.03f, 0.03f, 0.95f));
+        c.stamp(glyph, x, y, Color(1, 1, 1, 1));
     }
     return c;
 }

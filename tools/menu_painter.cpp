@@ -96,8 +96,8 @@ Canvas MenuPainter::background(const std::string& boldFont) {
     Mask border = title.dilated(3.0f);
     int px = static_cast<int>(c.pixelX(titleLeft)) + 5 + title.originX, py = static_cast<int>(c.pixelY(500));
     Mask glowMask = title.dilated(10.0f);
-    c.stamp(glowMask, px, py, [](float, float) { return Color::bytes(255, 90, 10, 70); });
-    c.stamp(border, px, py, [](float, float) { return Color::bytes(20, 6, 4); });
+    c.stamp(glowMask, px, py, Color::bytes(255, 90, 10, 70));
+    c.stamp(border, px, py, Color::bytes(20, 6, 4));
     c.stamp(title, px, py, [&](float, float y) {
         float k = std::clamp((y - 500) / 60.0f, 0.0f, 1.0f);
         return Color::mix(Color::bytes(255, 236, 150), Color::bytes(236, 70, 12), k);
@@ -124,8 +124,8 @@ Canvas MenuPainter::button(const std::string& label, const std::string& boldFont
     GlyphRasterizer raster(boldFont, 34);
     Mask text = raster.text(label, 3);
     int x = 128 - text.width() / 2 + text.originX, y = 20;
-    c.stamp(text.dilated(2.5f), x + 1, y - 2, [](float, float) { return Color(0, 0, 0, 0.6f); });
-    c.stamp(text, x, y, [](float, float) { return Color::bytes(255, 240, 210); });
+    c.stamp(text.dilated(2.5f), x + 1, y - 2, Color(0, 0, 0, 0.6f));
+    c.stamp(text, x, y, Color::bytes(255, 240, 210));
     return c;
 }
 
