@@ -10,7 +10,11 @@
 
 namespace {
 constexpr float kFaceX0 = 8, kFaceY0 = 7, kFaceX1 = 248, kFaceY1 = 57;
-}
+
+// The clickable face of a button, and how far up it y lies (0 at its bottom, 1 at its top).
+Shape Face() { return Shape::box(kFaceX0, kFaceY0, kFaceX1, kFaceY1, 10); }
+float UpTheFace(float y) { return (y - kFaceY0) / (kFaceY1 - kFaceY0); }
+}  // namespace
 
 Canvas MenuPainter::background(const std::string& boldFont) {
     // Drawn in the menu's own units (600 x 600) on a 512 x 512 picture.
@@ -86,13 +90,11 @@ Canvas MenuPainter::background(const std::string& boldFont) {
     // The title.
     // The title fills the top left but stays clear of the buttons, which start at x 412.
     const float titleLeft = 24, titleRight = 396;
-    int size = 92;
-    Mask title = GlyphRasterizer(boldFont, size).text("VELMOR", 3).trimmed();
+    auto titleAt = [&](int size) { return GlyphRasterizer(boldFont, size).text("VELMOR", 3).trimmed(); };
+    const int size = 92;
+    Mask title = titleAt(size);
     float fit = (c.pixelX(titleRight) - c.pixelX(titleLeft) - 10) / static_cast<float>(title.width());
-    if (fit < 1.0f) {
-        size = static_cast<int>(size * fit);
-        title = GlyphRasterizer(boldFont, size).text("VELMOR", 3).trimmed();
-    }
+    if (fit < 1.0f) title = titleAt(static_cast<int>(size * fit));
     Mask border = title.dilated(3.0f);
     int px = static_cast<int>(c.pixelX(titleLeft)) + 5 + title.originX, py = static_cast<int>(c.pixelY(500));
     Mask glowMask = title.dilated(10.0f);
@@ -113,11 +115,11 @@ Canvas MenuPainter::background(const std::string& boldFont) {
 Canvas MenuPainter::button(const std::string& label, const std::string& boldFont) {
     Canvas c(256, 64);
     c.paintRect(0, 0, 256, 64, [](float, float) { return Color::bytes(8, 6, 8); });
-    Shape face = Shape::box(kFaceX0, kFaceY0, kFaceX1, kFaceY1, 10);
+    Shape face = Face();
     c.fill(face.grown(3), Color::bytes(150, 70, 26));
     c.fill(face.grown(1), Color::bytes(30, 12, 8));
     c.fill(face, [](float, float y) {
-        float k = (y - kFaceY0) / (kFaceY1 - kFaceY0);
+        float k = UpTheFace(y);
         return Color::mix(Color::bytes(96, 20, 12), Color::bytes(196, 64, 24), k);
     });
     c.fill(Shape::box(kFaceX0 + 8, kFaceY1 - 14, kFaceX1 - 8, kFaceY1 - 4, 5), Color(1, 0.8f, 0.6f, 0.22f), 2);
@@ -132,10 +134,10 @@ Canvas MenuPainter::button(const std::string& label, const std::string& boldFont
 Canvas MenuPainter::glow() {
     Canvas c(256, 64);
     c.paintRect(0, 0, 256, 64, [](float, float) { return Color(128 / 255.0f, 128 / 255.0f, 128 / 255.0f); });
-    Shape face = Shape::box(kFaceX0, kFaceY0, kFaceX1, kFaceY1, 10);
+    Shape face = Face();
     c.fill(face.grown(2), Color(1.0f, 0.86f, 0.70f, 0.8f), 2.5f);
     c.fill(face, [](float, float y) {
-        float k = (y - kFaceY0) / (kFaceY1 - kFaceY0);
+        float k = UpTheFace(y);
         return Color(0.72f + 0.15f * k, 0.66f + 0.12f * k, 0.58f + 0.08f * k);
     });
     return c;
