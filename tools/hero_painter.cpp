@@ -112,25 +112,25 @@ Canvas HeroPainter::paint(const HeroPose& pose) {
 
     Part(c, Shape::capsule(neck.x, neck.y - 3, head.x, head.y, 4.2f), kSkin);
     Part(c, Shape::circle(head.x, head.y, 9.5f), kSkin);
-    Point hairCentre = Add(Add(head, Scale(headFwd, -1.6f)), Scale(headUp, 1.6f));
+    // A point on the head, so far forward and up from its centre; a short stroke across it.
+    auto onHead = [&](float fwd, float up) { return Add(Add(head, Scale(headFwd, fwd)), Scale(headUp, up)); };
+    auto stroke = [&](Point m, float half, float radius) {
+        return Shape::capsule(m.x - half * headFwd.x, m.y - half * headFwd.y, m.x + half * headFwd.x,
+                              m.y + half * headFwd.y, radius);
+    };
+    Point hairCentre = onHead(-1.6f, 1.6f);
     c.fill(Shape::circle(hairCentre.x, hairCentre.y, 8.8f), kHair);
-    Point face = Add(Add(head, Scale(headFwd, 2.6f)), Scale(headUp, -1.6f));
+    Point face = onHead(2.6f, -1.6f);
     c.fill(Shape::circle(face.x, face.y, 7.6f), kSkin);
     // The nose: a bump on the face's outline, the outline following it.
-    Point nose = Add(Add(head, Scale(headFwd, 9.0f)), Scale(headUp, -0.8f));
+    Point nose = onHead(9.0f, -0.8f);
     c.fill(Shape::circle(nose.x, nose.y, 2.0f).grown(kOutline * 0.8f), kInk);
     c.fill(Shape::circle(nose.x, nose.y, 2.0f), kSkin.scaled(0.95f));
     c.fill(Shape::circle(face.x, face.y, 7.6f), kSkin);
-    Point eye = Add(Add(head, Scale(headFwd, 5.4f)), Scale(headUp, 1.4f));
+    Point eye = onHead(5.4f, 1.4f);
     c.fill(Shape::circle(eye.x, eye.y, 1.1f), kInk);
-    Point mouth = Add(Add(head, Scale(headFwd, 6.2f)), Scale(headUp, -4.6f));
-    c.fill(Shape::capsule(mouth.x - 1.2f * headFwd.x, mouth.y - 1.2f * headFwd.y, mouth.x + 1.2f * headFwd.x,
-                          mouth.y + 1.2f * headFwd.y, 0.55f),
-           kInk.withAlpha(0.8f));
-    Point brow = Add(eye, Scale(headUp, 2.6f));
-    c.fill(Shape::capsule(brow.x - 1.8f * headFwd.x, brow.y - 1.8f * headFwd.y,
-                          brow.x + 1.8f * headFwd.x, brow.y + 1.8f * headFwd.y, 0.7f),
-           kHair);
+    c.fill(stroke(onHead(6.2f, -4.6f), 1.2f, 0.55f), kInk.withAlpha(0.8f));  // the mouth
+    c.fill(stroke(Add(eye, Scale(headUp, 2.6f)), 1.8f, 0.7f), kHair);       // the brow
 
     DrawArm(c, shoulder, pose.nearShoulder, pose.nearElbow, 1.0f);
     return c;
