@@ -17,8 +17,10 @@ const Color kTrousers = Color::bytes(46, 58, 96);
 const Color kShoes = Color::bytes(34, 22, 16);
 const Color kInk = Color::bytes(14, 8, 8);
 
+float Radians(float degrees) { return degrees * kPi / 180.0f; }
+
 Point Down(float degrees, float length) {
-    float a = degrees * kPi / 180.0f;
+    float a = Radians(degrees);
     return {std::sin(a) * length, -std::cos(a) * length};
 }
 Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
@@ -33,7 +35,7 @@ Leg SolveLeg(Point hip, float hipDeg, float kneeDeg, float footDeg) {
     l.hip = hip;
     l.knee = Add(hip, Down(hipDeg, kThigh));
     l.ankle = Add(l.knee, Down(hipDeg - kneeDeg, kShin));
-    float a = footDeg * kPi / 180.0f;
+    float a = Radians(footDeg);
     auto rot = [&](float x, float y) {
         return Point{l.ankle.x + x * std::cos(a) - y * std::sin(a),
                      l.ankle.y + x * std::sin(a) + y * std::cos(a)};
@@ -87,13 +89,13 @@ Canvas HeroPainter::paint(const HeroPose& pose) {
         farLeg = SolveLeg({hip.x - 1, hip.y}, pose.farHip, pose.farKnee, pose.farFoot);
     }
 
-    float lean = pose.lean * kPi / 180.0f;
+    float lean = Radians(pose.lean);
     Point up{std::sin(lean), std::cos(lean)};
     Point forward{std::cos(lean), -std::sin(lean)};
     Point chest = Add(hip, Scale(up, 34 + pose.breath * 0.5f));
     Point shoulder = Add(hip, Scale(up, 40 + pose.breath));
     Point neck = Add(hip, Scale(up, 45 + pose.breath));
-    float headAngle = lean + pose.headTilt * kPi / 180.0f;
+    float headAngle = lean + Radians(pose.headTilt);
     Point headUp{std::sin(headAngle), std::cos(headAngle)};
     Point headFwd{std::cos(headAngle), -std::sin(headAngle)};
     Point head = Add(neck, Scale(headUp, 12.5f));
