@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "gl_test.h"
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using gltest::Probe;
+using gltest::Rgb;
 const Rgb kBlack{0, 0, 0};
 
 // 32 x 32 texels, 2 x 2 per cell. Red names the cell's column, green its row, blue the half:
@@ -30,11 +30,6 @@ unsigned int CellTexture() {
 }
 
 Rgb Glyph(int byte, bool top) { return {16 * (byte % 16) + 8, 16 * (byte / 16) + 8, top ? 255 : 128}; }
-
-struct Probe {
-    int x, y;
-    Rgb expected;
-};
 
 struct TextCase {
     const char* name;
@@ -86,7 +81,7 @@ TEST_F(BitmapFontTest, GlyphsLandWhereTheTextSays) {
         glLoadIdentity();
         glTranslatef(123, 45, 0);  // text ignores the current transform
         font->drawText(c.text, c.x, c.y, c.scale);
-        for (const Probe& p : c.probes) EXPECT_EQ(gltest::ReadPixel(p.x, p.y), p.expected) << "at " << p.x << "," << p.y;
+        gltest::ExpectProbes(c.probes, 0);
     }
 }
 

@@ -3,20 +3,36 @@
 #include <GL/glut.h>
 
 #include <array>
+#include <vector>
 
 namespace gltest {
+
+// A colour as read back: red, green, blue, 0..255 each.
+using Rgb = std::array<int, 3>;
+
+// A window pixel (y up) and the colour it must show.
+struct Probe {
+    int x, y;
+    Rgb colour;
+};
 
 // The fixed GL state the game relies on: ortho 0..800 x 0..600 with y up, back faces culled,
 // texturing on, modelview identity, blending off.
 void ResetState();
 
 // The colour at window pixel (x, y), y up, from the back buffer; 0..255 per channel.
-std::array<int, 3> ReadPixel(int x, int y);
+Rgb ReadPixel(int x, int y);
 
 // The colour that the window shows at (x, y), y up, after a pass that swapped the buffers.
-std::array<int, 3> ReadScreenPixel(int x, int y);
+Rgb ReadScreenPixel(int x, int y);
+
+// Every probe's pixel, as read, within tolerance of its colour in each channel.
+void ExpectProbes(const std::vector<Probe>& probes, int tolerance, Rgb (*read)(int, int) = ReadPixel);
 
 // A w x h RGBA texture from packed rows (row 0 uploaded first); returns its name.
 unsigned int MakeTexture(int w, int h, const unsigned char* rgba);
+
+// An 8 x 8 texture of one opaque colour, for seeing exactly where a quad lands.
+unsigned int SolidTexture(Rgb colour);
 
 }  // namespace gltest

@@ -23,13 +23,23 @@ void ResetState() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::array<int, 3> ReadPixel(int x, int y) {
+Rgb ReadPixel(int x, int y) {
     unsigned char rgb[3] = {0, 0, 0};
     glFinish();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     return {rgb[0], rgb[1], rgb[2]};
+}
+
+void ExpectProbes(const std::vector<Probe>& probes, int tolerance, Rgb (*read)(int, int)) {
+    static const char* const kChannels[3] = {"red", "green", "blue"};
+    for (const Probe& p : probes) {
+        const Rgb rgb = read(p.x, p.y);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(rgb[c], p.colour[c], tolerance) << kChannels[c] << " at (" << p.x << ", " << p.y << ")";
+        }
+    }
 }
 
 unsigned int MakeTexture(int w, int h, const unsigned char* rgba) {
@@ -44,6 +54,17 @@ unsigned int MakeTexture(int w, int h, const unsigned char* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     return name;
+}
+
+unsigned int SolidTexture(Rgb colour) {
+    std::vector<unsigned char> rgba(8 * 8 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = static_cast<unsigned char>(colour[0]);
+        rgba[i + 1] = static_cast<unsigned char>(colour[1]);
+        rgba[i + 2] = static_cast<unsigned char>(colour[2]);
+        rgba[i + 3] = 255;
+    }
+    return MakeTexture(8, 8, rgba.data());
 }
 
 }  // namespace gltest

@@ -15,7 +15,7 @@ int Channel(unsigned long pixel, unsigned long mask) {
 }
 }  // namespace
 
-std::array<int, 3> ReadScreenPixel(int x, int y) {
+Rgb ReadScreenPixel(int x, int y) {
     // glReadPixels from GL_FRONT gives black under Mesa's software renderer, so ask the X server.
     glFinish();
     Display* display = glXGetCurrentDisplay();
@@ -23,8 +23,8 @@ std::array<int, 3> ReadScreenPixel(int x, int y) {
     XImage* image = XGetImage(display, glXGetCurrentDrawable(), x, 599 - y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return {-1, -1, -1};
     const unsigned long pixel = XGetPixel(image, 0, 0);
-    const std::array<int, 3> rgb{Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
-                                 Channel(pixel, image->blue_mask)};
+    const Rgb rgb{Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                  Channel(pixel, image->blue_mask)};
     XDestroyImage(image);
     return rgb;
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -15,22 +14,10 @@
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using gltest::Probe;
+using gltest::Rgb;
 const Rgb kBlack{0, 0, 0};
 constexpr int kDown = 0, kUp = 1;  // GLUT_DOWN, GLUT_UP
-
-unsigned int Solid(Rgb c) {
-    std::vector<unsigned char> rgba;
-    for (int i = 0; i < 16; ++i) {
-        rgba.insert(rgba.end(), {static_cast<unsigned char>(c[0]), static_cast<unsigned char>(c[1]),
-                                 static_cast<unsigned char>(c[2]), 255});
-    }
-    return gltest::MakeTexture(4, 4, rgba.data());
-}
-
-void ExpectNear(const Rgb& actual, const Rgb& expected, int tolerance) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
-}
 
 // Pointer positions in window pixels (y from the top) over the middle of each hit area.
 constexpr int kOnNewX = 540, kOnNewY = 95, kOnExitX = 650, kOnExitY = 205;
@@ -52,10 +39,10 @@ protected:
     void Paint(Rgb newColour, Rgb exitColour, Rgb glowColour, Rgb backgroundColour) {
         for (unsigned int* name : {&menu->newTexture, &menu->exitTexture, &menu->glowTexture, &menu->backgroundTexture})
             glDeleteTextures(1, name);
-        menu->newTexture = Solid(newColour);
-        menu->exitTexture = Solid(exitColour);
-        menu->glowTexture = Solid(glowColour);
-        menu->backgroundTexture = Solid(backgroundColour);
+        menu->newTexture = gltest::SolidTexture(newColour);
+        menu->exitTexture = gltest::SolidTexture(exitColour);
+        menu->glowTexture = gltest::SolidTexture(glowColour);
+        menu->backgroundTexture = gltest::SolidTexture(backgroundColour);
     }
 
     MainMenu* menu = nullptr;
@@ -89,15 +76,10 @@ TEST_F(MainMenuTest, LitButtonIsTwiceGlowTimesButtonClamped) {
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         Rgb lit;
         for (int i = 0; i < 3; ++i) lit[i] = std::min(255, static_cast<int>(std::lround(2.0 * c.glow[i] * c.button[i] / 255.0)));
-        ExpectNear(gltest::ReadPixel(540, 505), lit, 2);
-        ExpectNear(gltest::ReadPixel(700, 400), c.button, 0);  // Exit: not hovered, no glow
+        gltest::ExpectProbes({{540, 505, lit}}, 2);
+        gltest::ExpectProbes({{700, 400, c.button}}, 0);  // Exit: not hovered, no glow
     }
 }
-
-struct FrameProbe {
-    int x, y;
-    Rgb expected;
-};
 
 TEST_F(MainMenuTest, FrameLayout) {
     const Rgb background{40, 80, 120}, newColour{200, 60, 30}, exitColour{30, 200, 60}, glow{255, 128, 0};
@@ -105,7 +87,7 @@ TEST_F(MainMenuTest, FrameLayout) {
     struct PointerCase {
         const char* name;
         int x, y;
-        std::vector<FrameProbe> probes;
+        std::vector<Probe> probes;
     };
     const PointerCase cases[] = {
         {"pointer on New",
@@ -130,10 +112,7 @@ TEST_F(MainMenuTest, FrameLayout) {
         glMatrixMode(GL_MODELVIEW);
         glTranslatef(50, 50, 0);  // draw sets up its own matrix
         menu->draw();
-        for (const FrameProbe& p : c.probes) {
-            SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
-            ExpectNear(gltest::ReadScreenPixel(p.x, p.y), p.expected, 2);
-        }
+        gltest::ExpectProbes(c.probes, 2, gltest::ReadScreenPixel);
     }
 }
 

@@ -14,22 +14,16 @@
 
 namespace {
 
+using gltest::Probe;
+using gltest::Rgb;
 using playtest::PlayTest;
 
-struct Colour {
-    int r, g, b;
-};
-constexpr Colour kGrey{128, 128, 128};  // the cleared screen
-constexpr Colour kRed{255, 0, 0};
-constexpr Colour kGreen{0, 255, 0};
-constexpr Colour kBlue{0, 0, 255};
-constexpr Colour kYellow{255, 255, 0};
-constexpr Colour kBlack{0, 0, 0};
-
-struct Probe {
-    int x, y;
-    Colour colour;
-};
+constexpr Rgb kGrey{128, 128, 128};  // the cleared screen
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kBlack{0, 0, 0};
 
 class DrawTest : public PlayTest {
 public:
@@ -44,18 +38,18 @@ public:
         PlayTest::TearDown();
     }
 
-    void Paint(int slot, Colour c) {
-        made.push_back(playtest::SolidTexture(c.r, c.g, c.b));
+    void Paint(int slot, Rgb c) {
+        made.push_back(gltest::SolidTexture(c));
         play->textures[slot] = made.back();
     }
     // Left half one colour, right half another: shows which way a quad is mirrored.
-    void PaintHalves(int slot, Colour left, Colour right) {
+    void PaintHalves(int slot, Rgb left, Rgb right) {
         std::vector<unsigned char> rgba(8 * 8 * 4);
         for (int i = 0; i < 64; ++i) {
-            const Colour c = (i % 8) < 4 ? left : right;
-            rgba[4 * i] = c.r;
-            rgba[4 * i + 1] = c.g;
-            rgba[4 * i + 2] = c.b;
+            const Rgb c = (i % 8) < 4 ? left : right;
+            rgba[4 * i] = static_cast<unsigned char>(c[0]);
+            rgba[4 * i + 1] = static_cast<unsigned char>(c[1]);
+            rgba[4 * i + 2] = static_cast<unsigned char>(c[2]);
             rgba[4 * i + 3] = 255;
         }
         made.push_back(gltest::MakeTexture(8, 8, rgba.data()));
@@ -71,15 +65,6 @@ public:
         glTranslatef(cameraX, cameraY, 0);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
-
-    void ExpectProbes(const std::vector<Probe>& probes) {
-        for (const Probe& p : probes) {
-            const auto rgb = gltest::ReadPixel(p.x, p.y);
-            EXPECT_NEAR(rgb[0], p.colour.r, 2) << "red at (" << p.x << ", " << p.y << ")";
-            EXPECT_NEAR(rgb[1], p.colour.g, 2) << "green at (" << p.x << ", " << p.y << ")";
-            EXPECT_NEAR(rgb[2], p.colour.b, 2) << "blue at (" << p.x << ", " << p.y << ")";
-        }
     }
 
     unsigned int original[kTextureSlots] = {};
@@ -108,7 +93,7 @@ TEST_P(EntityDrawTest, PicturesLandOnTheirRectangles) {
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_EQ(colour[0] + colour[1] + colour[2] + colour[3], 4.0f);
-    ExpectProbes(c.probes);
+    gltest::ExpectProbes(c.probes, 2);
 }
 
 void DrawHeroAt(DrawTest& t, PlayState& p, int facing) {
@@ -214,8 +199,9 @@ TEST_F(DrawTest, BackgroundTilesFollowTheCamera) {
     glDisable(GL_BLEND);
     play->drawBackground();
     // World (x, y) is on screen at (x - 100, y - 200); the tiles meet at world 512.
-    ExpectProbes({{10, 10, kRed}, {411, 311, kRed}, {412, 10, kGreen}, {799, 311, kGreen},
-                  {10, 312, kBlue}, {411, 599, kBlue}, {412, 312, kYellow}, {799, 599, kYellow}});
+    gltest::ExpectProbes({{10, 10, kRed}, {411, 311, kRed}, {412, 10, kGreen}, {799, 311, kGreen},
+                          {10, 312, kBlue}, {411, 599, kBlue}, {412, 312, kYellow}, {799, 599, kYellow}},
+                         2);
 }
 
 TEST_F(DrawTest, ObjectPassPaintsBoxesThenHeroThenFlames) {
@@ -240,8 +226,9 @@ TEST_F(DrawTest, ObjectPassPaintsBoxesThenHeroThenFlames) {
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
     // On screen: box 77..156 x 60..139, hero 83..177 x 49..238, flame 70..289 x 70..259.
-    ExpectProbes({{80, 65, kRed}, {100, 65, kGreen}, {100, 100, kBlue}, {160, 55, kGreen},
-                  {290, 150, kGrey}, {60, 150, kGrey}});
+    gltest::ExpectProbes({{80, 65, kRed}, {100, 65, kGreen}, {100, 100, kBlue}, {160, 55, kGreen},
+                          {290, 150, kGrey}, {60, 150, kGrey}},
+                         2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Shared by the play-state GL tests: a scripted clock, the audio device, a channel-finish
-// counter and solid test textures.
+// Shared by the play-state GL tests: a scripted clock, the audio device and a channel-finish
+// counter.
 #pragma once
 #include <GL/glut.h>
 #include <SDL.h>
@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
-#include <vector>
 
 #include "app/audio.h"
 #include "app/input_state.h"
@@ -81,18 +80,6 @@ inline void ClearFinished() {
 inline void OpenAudioOnce() {
     static const bool opened = InitAudio();
     ASSERT_TRUE(opened) << "the audio device (SDL_AUDIODRIVER=dummy) did not open";
-}
-
-// A texture of one opaque colour, for seeing exactly where a quad lands.
-inline unsigned int SolidTexture(unsigned char r, unsigned char g, unsigned char b) {
-    std::vector<unsigned char> rgba(8 * 8 * 4);
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = r;
-        rgba[i + 1] = g;
-        rgba[i + 2] = b;
-        rgba[i + 3] = 255;
-    }
-    return gltest::MakeTexture(8, 8, rgba.data());
 }
 
 // Runs real PlayStates with the scripted clock and open audio; every test starts with clear input.

@@ -11,23 +11,19 @@
 
 namespace {
 
+using gltest::Probe;
 using playtest::PlayTest;
 
-struct Probe {
-    int x, y;
-    int r, g, b;
-};
-
 // The screen is cleared to (0.4, 0.5, 0.6); the HUD doubles colour x screen per channel.
-constexpr Probe Screen(int x, int y) { return {x, y, 102, 128, 153}; }
-constexpr Probe Bar(int x, int y) { return {x, y, 62, 77, 92}; }  // 0.3 over the plain screen
-constexpr Probe Ink(int x, int y) { return {x, y, 255, 255, 255}; }
-constexpr Probe Icon(int x, int y) { return {x, y, 0, 0, 255}; }
-constexpr Probe Red(int x, int y) { return {x, y, 204, 0, 0}; }
-constexpr Probe RedBar(int x, int y) { return {x, y, 122, 0, 0}; }
-constexpr Probe Green(int x, int y) { return {x, y, 0, 77, 0}; }
-constexpr Probe GreenBar(int x, int y) { return {x, y, 0, 46, 0}; }
-constexpr Probe Black(int x, int y) { return {x, y, 0, 0, 0}; }
+constexpr Probe Screen(int x, int y) { return {x, y, {102, 128, 153}}; }
+constexpr Probe Bar(int x, int y) { return {x, y, {62, 77, 92}}; }  // 0.3 over the plain screen
+constexpr Probe Ink(int x, int y) { return {x, y, {255, 255, 255}}; }
+constexpr Probe Icon(int x, int y) { return {x, y, {0, 0, 255}}; }
+constexpr Probe Red(int x, int y) { return {x, y, {204, 0, 0}}; }
+constexpr Probe RedBar(int x, int y) { return {x, y, {122, 0, 0}}; }
+constexpr Probe Green(int x, int y) { return {x, y, {0, 77, 0}}; }
+constexpr Probe GreenBar(int x, int y) { return {x, y, {0, 46, 0}}; }
+constexpr Probe Black(int x, int y) { return {x, y, {0, 0, 0}}; }
 
 struct HudCase {
     const char* name;
@@ -45,8 +41,8 @@ TEST_P(HudTest, DrawsTintBarIconNumberAndMessages) {
     const HudCase& c = GetParam();
     play = new PlayState();
     const unsigned int font = play->textures[66], icon = play->textures[67];
-    const unsigned int solidFont = playtest::SolidTexture(255, 255, 255);
-    const unsigned int solidIcon = playtest::SolidTexture(0, 0, 255);
+    const unsigned int solidFont = gltest::SolidTexture({255, 255, 255});
+    const unsigned int solidIcon = gltest::SolidTexture({0, 0, 255});
     play->textures[66] = solidFont;
     play->textures[67] = solidIcon;
     play->hero->dead = c.dead;
@@ -63,12 +59,7 @@ TEST_P(HudTest, DrawsTintBarIconNumberAndMessages) {
     play->drawHud(play->hero);
     glGetFloatv(GL_MODELVIEW_MATRIX, matrixAfter);
 
-    for (const Probe& p : c.probes) {
-        const auto rgb = gltest::ReadPixel(p.x, p.y);
-        EXPECT_NEAR(rgb[0], p.r, 2) << "red at (" << p.x << ", " << p.y << ")";
-        EXPECT_NEAR(rgb[1], p.g, 2) << "green at (" << p.x << ", " << p.y << ")";
-        EXPECT_NEAR(rgb[2], p.b, 2) << "blue at (" << p.x << ", " << p.y << ")";
-    }
+    gltest::ExpectProbes(c.probes, 2);
 
     // The state the HUD leaves behind.
     for (int i = 0; i < 16; ++i) EXPECT_EQ(matrixAfter[i], matrixBefore[i]);

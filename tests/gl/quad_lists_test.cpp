@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 
 #include "gl_test.h"
 
 namespace {
 
-using Rgb = std::array<int, 3>;
+using gltest::Rgb;
 const Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
 
 // 2 x 2 texels: row 0 (uploaded first, t = 0) red, green; row 1 (t = 1) blue, white.

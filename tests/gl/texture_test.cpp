@@ -165,12 +165,7 @@ TEST_F(TextureTest, SpriteAlphaReachesTheScreen) {
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ZERO);
     // Texel centres, where linear filtering gives the texel itself.
-    const std::array<int, 3> left = gltest::ReadPixel(200, 300), right = gltest::ReadPixel(600, 300);
-    const std::array<int, 3> wantLeft = {255, 0, 0}, wantRight = {0, 255, 0};
-    for (int c = 0; c < 3; ++c) {
-        EXPECT_NEAR(left[c], wantLeft[c], 2) << "channel " << c;
-        EXPECT_NEAR(right[c], wantRight[c], 2) << "channel " << c;
-    }
+    gltest::ExpectProbes({{200, 300, {255, 0, 0}}, {600, 300, {0, 255, 0}}}, 2);
     glDeleteTextures(1, &texture);
 }
 
