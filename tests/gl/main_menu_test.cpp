@@ -17,7 +17,6 @@ namespace {
 using gltest::Probe;
 using gltest::Rgb;
 const Rgb kBlack{0, 0, 0};
-constexpr int kDown = 0, kUp = 1;  // GLUT_DOWN, GLUT_UP
 
 // Pointer positions in window pixels (y from the top) over the middle of each hit area.
 constexpr int kOnNewX = 540, kOnNewY = 95, kOnExitX = 650, kOnExitY = 205;
@@ -120,16 +119,16 @@ TEST_F(MainMenuTest, ClicksBecomeRequestsThatStay) {
     EXPECT_FALSE(menu->wantsNewGame());
     EXPECT_FALSE(menu->wantsExit());
 
-    OnMouseButton(1, kDown, kOnNewX, kOnNewY);  // the middle button never clicks
+    OnMouseButton(1, GLUT_DOWN, kOnNewX, kOnNewY);  // the middle button never clicks
     menu->update();
     EXPECT_FALSE(menu->wantsNewGame());
 
-    OnMouseButton(0, kDown, 100, 500);  // pressed outside both buttons
+    OnMouseButton(0, GLUT_DOWN, 100, 500);  // pressed outside both buttons
     menu->update();
     EXPECT_FALSE(menu->wantsNewGame());
     EXPECT_FALSE(menu->wantsExit());
 
-    OnMouseButton(0, kUp, kOnNewX, kOnNewY);  // released on New
+    OnMouseButton(0, GLUT_UP, kOnNewX, kOnNewY);  // released on New
     menu->update();
     EXPECT_TRUE(menu->wantsNewGame());
     EXPECT_FALSE(menu->wantsExit());
@@ -138,14 +137,14 @@ TEST_F(MainMenuTest, ClicksBecomeRequestsThatStay) {
     menu->update();
     EXPECT_TRUE(menu->wantsNewGame()) << "a request is never taken back";
 
-    OnMouseButton(0, kDown, kOnExitX, kOnExitY);
+    OnMouseButton(0, GLUT_DOWN, kOnExitX, kOnExitY);
     menu->update();
     EXPECT_TRUE(menu->wantsExit());
     EXPECT_TRUE(menu->wantsNewGame());
 }
 
 TEST_F(MainMenuTest, NewMenuActsOnAClickLeftFromBefore) {
-    OnMouseButton(0, kUp, kOnNewX, kOnNewY);
+    OnMouseButton(0, GLUT_UP, kOnNewX, kOnNewY);
     delete menu;
     menu = new MainMenu();
     EXPECT_FALSE(menu->wantsNewGame()) << "requests start clear";

@@ -16,11 +16,10 @@
 
 namespace {
 
-constexpr int kUp = 1;  // GLUT_UP
 constexpr int kEsc = 27;
 
-void ClickNew() { OnMouseButton(0, kUp, 540, 95); }
-void ClickExit() { OnMouseButton(0, kUp, 650, 205); }
+void ClickNew() { OnMouseButton(0, GLUT_UP, 540, 95); }
+void ClickExit() { OnMouseButton(0, GLUT_UP, 650, 205); }
 
 class ModesTest : public testing::Test {
 protected:
