@@ -21,6 +21,7 @@ const FireStart kFireStarts[] = {{280, 1775}, {2005, 1525}, {40, 1275}, {2005, 1
 constexpr float kDoorColumns[2][4] = {{548, 810, 1090, 1367}, {548, 810, 1093, 1369}};
 constexpr float kWindowCentres[] = {440, 716, 987, 1266, 1540};
 
+constexpr float kWorld = LevelLayout::kWorld;
 const Color kInk = Color::bytes(10, 8, 8);
 
 float Smoothstep(float a, float b, float x) {
@@ -41,7 +42,7 @@ public:
 
     void walls() {
         const Noise plaster(701), soot(702);
-        c_.paintRect(0, 0, 2048, 2048, [&](float x, float y) {
+        c_.paintRect(0, 0, kWorld, kWorld, [&](float x, float y) {
             float floor = layout_.floorBelow(y);
             float ceiling = layout_.ceilingAbove(floor, x);
             float hy = y - floor, room = std::max(1.0f, ceiling - floor);
@@ -68,7 +69,7 @@ public:
         // Soot plumes rising from the fire starts and spreading under the ceiling.
         for (const FireStart& f : kFireStarts) {
             float ceiling = layout_.ceilingAbove(f.floorTop, std::clamp(f.x, 330.0f, 1700.0f));
-            c_.paintRect(std::max(0.0f, f.x - 320), f.floorTop, std::min(2048.0f, f.x + 320), ceiling,
+            c_.paintRect(std::max(0.0f, f.x - 320), f.floorTop, std::min(kWorld, f.x + 320), ceiling,
                          [&, f, ceiling](float x, float y) {
                              float h = (y - f.floorTop) / (ceiling - f.floorTop);
                              float width = 60 + 230 * h * h;
@@ -123,7 +124,7 @@ public:
                     if (hits(kDoorColumns[set][col] - 14, kDoorColumns[set][col] + 90)) return true;
         for (const Staircase& st : layout_.staircases())
             if (st.minY - floor < 40 && st.minY > floor &&
-                hits(st.descendsLeft ? st.minX - 24 : 0, st.descendsLeft ? 2048 : st.maxX + 24))
+                hits(st.descendsLeft ? st.minX - 24 : 0, st.descendsLeft ? kWorld : st.maxX + 24))
                 return true;
         for (const VerticalLine& b : layout_.barriers())
             if (b.y0 - floor < 30 && b.y0 > floor && hits(b.x - 40, b.x + 40)) return true;
@@ -162,7 +163,7 @@ public:
         for (const Staircase& st : layout_.staircases()) {
             float floor = layout_.floorBelow(st.minY);
             float top = layout_.ceilingAbove(floor, 1000);
-            float x0 = st.descendsLeft ? st.minX - 16 : 0, x1 = st.descendsLeft ? 2048 : st.maxX + 16;
+            float x0 = st.descendsLeft ? st.minX - 16 : 0, x1 = st.descendsLeft ? kWorld : st.maxX + 16;
             c_.paintRect(x0, floor, x1, top, [&](float x, float y) {
                 Color base = c_.at(static_cast<int>(x), static_cast<int>(y));
                 float row = std::floor((y - floor) / 20.0f);
@@ -331,12 +332,12 @@ public:
         for (const VerticalLine& w : layout_.walls()) {
             float x0 = w.x, x1 = w.x;
             if (w.x <= 0) x1 = 10;
-            else if (w.x >= 2048) x0 = 2038;
+            else if (w.x >= kWorld) x0 = kWorld - 10;
             else x0 = w.x - 18;
             c_.paintRect(x0, w.y0, x1, w.y1, [&](float x, float y) { return Concrete(n, x * 2, y, 0.92f); });
         }
         // The roof over the top storey.
-        c_.paintRect(0, 2022, 2048, 2048, [&](float x, float y) { return Concrete(n, x, y, y < 2024 ? 0.8f : 0.95f); });
+        c_.paintRect(0, 2022, kWorld, kWorld, [&](float x, float y) { return Concrete(n, x, y, y < 2024 ? 0.8f : 0.95f); });
     }
 
 private:

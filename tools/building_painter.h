@@ -9,7 +9,7 @@
 
 class BuildingPainter {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = static_cast<int>(LevelLayout::kWorld);
 
     // boldFont is used for the exit sign.
     static Canvas paint(const LevelLayout& layout, const std::string& boldFont);
