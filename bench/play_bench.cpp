@@ -11,7 +11,7 @@
 
 #include "app/audio.h"
 #include "app/display.h"
-#include "game/hero.h"
+#include "game/fire_grid.h"
 #include "game/play_state.h"
 #include "gfx/image.h"
 #include "gfx/jpg_reader.h"
@@ -164,8 +164,8 @@ void BM_PlayFrame(benchmark::State& state) {
     }
     state.counters["flames_alive"] = [play] {
         int n = 0;
-        for (int i = 0; i < 8; ++i) {
-            for (int s = 0; s < 22; ++s) n += play->fireGrid->at(i, s) ? 1 : 0;
+        for (int floor = 0; floor < kFireFloors; ++floor) {
+            for (int slot = 0; slot < kFireSlots; ++slot) n += play->fireGrid->at(floor, slot) ? 1 : 0;
         }
         return n;
     }();

@@ -5,8 +5,6 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "app/display.h"
 #include "app/input_state.h"
 #include "game/play_state.h"

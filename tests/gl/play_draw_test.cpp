@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/fire_grid.h"
 #include "game/flame.h"
 #include "game/hero.h"
 #include "game/placement.h"

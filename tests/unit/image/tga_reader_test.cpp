@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
