@@ -4,7 +4,7 @@
 
 #include "gl_test.h"
 #include "tests/support/test_pictures.h"
-#include "tests/unit/image/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

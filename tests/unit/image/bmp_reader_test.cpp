@@ -1,7 +1,7 @@
 // LoadBMP on BMP files written byte by byte here.
 #include "gfx/bmp_reader.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>

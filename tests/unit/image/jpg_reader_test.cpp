@@ -1,7 +1,7 @@
 // LoadJPG and DecodeJPG on pictures compressed here with libjpeg.
 #include "gfx/jpg_reader.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // LoadTGA on files written here: the pixel layouts it reads, and every malformed shape it must survive.
 #include "gfx/tga_reader.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_pictures.h"
 
 #include <dirent.h>
