@@ -1,6 +1,5 @@
 #include "tools/font_painter.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "tools/furniture_painter.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -1,8 +1,6 @@
 // The 48 poses of the hero, in the order of the picture files:
 // stay 00-03, run 00-14, jump 00-11, couch 00-16.
 #pragma once
-#include <vector>
-
 #include "tools/hero_pose.h"
 
 class HeroAnimation {

@@ -3,7 +3,7 @@
 // buttons and darkens towards them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "tests/tools/asset_picture.h"
 

@@ -6,7 +6,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {

@@ -2,7 +2,7 @@
 // bottom edge, the explosion thinning out and the flame loop closing on itself.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/tools/asset_picture.h"
