@@ -1,19 +1,18 @@
 // Writes the fuzzer's seed corpus: one small valid TGA file of every kind the reader decodes.
 #include <cstdio>
 #include <string>
-#include <vector>
+
+#include "tests/support/test_pictures.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using testpictures::Bytes;
+using testpictures::operator+;
 
+// The 18-byte header followed by the ID bytes it declares.
 Bytes Header(int type, int width, int height, int depth, const std::string& id = "", int descriptor = 0) {
-    Bytes h = {static_cast<unsigned char>(id.size()), 0, static_cast<unsigned char>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-               static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
-               static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8),
-               static_cast<unsigned char>(depth), static_cast<unsigned char>(descriptor)};
-    for (char c : id) h.push_back(static_cast<unsigned char>(c));
-    return h;
+    return testpictures::TgaHeader(type, width, height, depth, static_cast<int>(id.size()), descriptor) +
+           Bytes(id.begin(), id.end());
 }
 
 // An uncompressed body: a gradient, so every pixel differs from its neighbours.
@@ -36,12 +35,11 @@ Bytes Packets(int bytesPerPixel) {
     return body;  // 16 pixels: an 8 x 2 picture
 }
 
-bool Write(const std::string& dir, const char* name, const Bytes& a, const Bytes& b) {
+bool Write(const std::string& dir, const char* name, const Bytes& bytes) {
     const std::string path = dir + "/" + name;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    const bool ok = std::fwrite(a.data(), 1, a.size(), file) == a.size() &&
-                    (b.empty() || std::fwrite(b.data(), 1, b.size(), file) == b.size());
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && ok;
 }
 
@@ -57,19 +55,16 @@ int main(int argc, char** argv) {
     colourMapped[1] = 1;   // colour map present: 2 entries of 24 bits
     colourMapped[5] = 2;
     colourMapped[7] = 24;
-    Bytes mapAndPixels = Plain(2, 1, 3);
-    const Bytes pixels = Plain(3, 2, 3);
-    mapAndPixels.insert(mapAndPixels.end(), pixels.begin(), pixels.end());
 
-    const bool ok = Write(dir, "true24.tga", Header(2, 5, 3, 24), Plain(5, 3, 3)) &&
-                    Write(dir, "true32.tga", Header(2, 4, 4, 32), Plain(4, 4, 4)) &&
-                    Write(dir, "rle24.tga", Header(10, 8, 2, 24), Packets(3)) &&
-                    Write(dir, "rle32.tga", Header(10, 8, 2, 32), Packets(4)) &&
-                    Write(dir, "high16.tga", Header(2, 3, 3, 16), Plain(3, 3, 2)) &&
-                    Write(dir, "with_id.tga", Header(2, 2, 2, 24, "velmor"), Plain(2, 2, 3)) &&
-                    Write(dir, "top_left32.tga", Header(2, 2, 3, 32, "", 0x28), Plain(2, 3, 4)) &&
-                    Write(dir, "rle_with_id.tga", Header(10, 8, 2, 24, "id"), Packets(3)) &&
-                    Write(dir, "colour_map.tga", colourMapped, mapAndPixels);
+    const bool ok = Write(dir, "true24.tga", Header(2, 5, 3, 24) + Plain(5, 3, 3)) &&
+                    Write(dir, "true32.tga", Header(2, 4, 4, 32) + Plain(4, 4, 4)) &&
+                    Write(dir, "rle24.tga", Header(10, 8, 2, 24) + Packets(3)) &&
+                    Write(dir, "rle32.tga", Header(10, 8, 2, 32) + Packets(4)) &&
+                    Write(dir, "high16.tga", Header(2, 3, 3, 16) + Plain(3, 3, 2)) &&
+                    Write(dir, "with_id.tga", Header(2, 2, 2, 24, "velmor") + Plain(2, 2, 3)) &&
+                    Write(dir, "top_left32.tga", Header(2, 2, 3, 32, "", 0x28) + Plain(2, 3, 4)) &&
+                    Write(dir, "rle_with_id.tga", Header(10, 8, 2, 24, "id") + Packets(3)) &&
+                    Write(dir, "colour_map.tga", colourMapped + Plain(2, 1, 3) + Plain(3, 2, 3));
     if (!ok) {
         std::fprintf(stderr, "could not write the seeds into %s\n", dir.c_str());
         return 1;
