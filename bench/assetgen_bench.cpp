@@ -33,31 +33,25 @@ void BM_Building(benchmark::State& state) {
 }
 BENCHMARK(BM_Building)->Unit(benchmark::kMillisecond);
 
-void BM_HeroFrame(benchmark::State& state) {
+// One picture of an animation per iteration, round and round its count of pictures.
+template <typename Paint>
+void Frames(benchmark::State& state, int count, Paint paint) {
     int i = 0;
     for (auto _ : state) {
-        Canvas c = HeroPainter::paint(HeroAnimation::run(i++ % HeroAnimation::kRun));
+        Canvas c = paint(i++ % count);
         benchmark::DoNotOptimize(c.at(0, 0));
     }
+}
+
+void BM_HeroFrame(benchmark::State& state) {
+    Frames(state, HeroAnimation::kRun, [](int i) { return HeroPainter::paint(HeroAnimation::run(i)); });
 }
 BENCHMARK(BM_HeroFrame)->Unit(benchmark::kMillisecond);
 
-void BM_FlameFrame(benchmark::State& state) {
-    int i = 0;
-    for (auto _ : state) {
-        Canvas c = FlamePainter::paint(i++ % FlamePainter::kFrames);
-        benchmark::DoNotOptimize(c.at(0, 0));
-    }
-}
+void BM_FlameFrame(benchmark::State& state) { Frames(state, FlamePainter::kFrames, &FlamePainter::paint); }
 BENCHMARK(BM_FlameFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DoorFrame(benchmark::State& state) {
-    int i = 0;
-    for (auto _ : state) {
-        Canvas c = DoorPainter::paint(i++ % DoorPainter::kFrames);
-        benchmark::DoNotOptimize(c.at(0, 0));
-    }
-}
+void BM_DoorFrame(benchmark::State& state) { Frames(state, DoorPainter::kFrames, &DoorPainter::paint); }
 BENCHMARK(BM_DoorFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
