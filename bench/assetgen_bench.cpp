@@ -14,8 +14,6 @@
 #include "tools/level_layout.h"
 
 namespace {
-const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 void BM_WholeSet(benchmark::State& state) {
     char pattern[] = "/tmp/velmor-bench-XXXXXX";
     std::string dir = mkdtemp(pattern);
@@ -26,8 +24,9 @@ BENCHMARK(BM_WholeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Building(benchmark::State& state) {
     LevelLayout layout;
+    const std::string bold = AssetGenerator().boldFont();
     for (auto _ : state) {
-        Canvas c = BuildingPainter::paint(layout, kBold);
+        Canvas c = BuildingPainter::paint(layout, bold);
         benchmark::DoNotOptimize(c.at(0, 0));
     }
 }

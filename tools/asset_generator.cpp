@@ -30,10 +30,6 @@ struct Fonts {
     std::string bold, mono;
 };
 
-Fonts FontsIn(const std::string& dir) {
-    return {dir + "/DejaVuSans-Bold.ttf", dir + "/DejaVuSansMono-Bold.ttf"};
-}
-
 std::string Numbered(const std::string& folder, int i, const char* ext) {
     char name[16];
     std::snprintf(name, sizeof name, "%02d.%s", i, ext);
@@ -121,7 +117,7 @@ std::vector<std::string> AssetGenerator::fileNames() {
 }
 
 bool AssetGenerator::writeAll(const std::string& outDir) const {
-    const Fonts fonts = FontsIn(fontDir_);
+    const Fonts fonts{boldFont(), monoFont()};
     for (const std::string& f : {fonts.bold, fonts.mono}) {
         if (!std::filesystem::exists(f)) {
             std::fprintf(stderr, "velmor_assetgen: font missing: %s\n", f.c_str());

@@ -12,6 +12,9 @@ public:
     bool writeAll(const std::string& outDir) const;
     // Every file writeAll makes, relative to the folder, in the order written.
     static std::vector<std::string> fileNames();
+    // The bold face of titles, labels and signs, and the face of the game's own font.
+    std::string boldFont() const { return fontDir_ + "/DejaVuSans-Bold.ttf"; }
+    std::string monoFont() const { return fontDir_ + "/DejaVuSansMono-Bold.ttf"; }
 
 private:
     std::string fontDir_;
