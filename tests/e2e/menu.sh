@@ -130,10 +130,8 @@ say "empty folder"
 empty="$work/empty"
 mkdir -p "$empty"
 if start "$empty"; then
-  for _ in $(seq 100); do
-    [ "$(wc -l <"$work/stderr")" -ge 4 ] && break
-    sleep 0.1
-  done
+  four_lines() { [ "$(wc -l <"$work/stderr")" -ge 4 ]; }
+  poll 100 four_lines || true  # the diff below says what came
   sleep 0.5  # nothing more may follow
   expected="$work/expected-stderr"
   printf 'Unable to load JPG File!: %s\n' pic/GUI/btnnew.jpg pic/GUI/btnexit.jpg pic/GUI/btnglow.jpg \

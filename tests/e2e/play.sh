@@ -71,11 +71,11 @@ say "New"
 xdotool mousemove "${on_new[@]}" click 1
 xdotool mousemove "${away[@]}"  # a resting pointer would keep the click for the next menu
 # The first play frame replaces the menu, whose right-hand strip is black, once loading is done.
-for _ in $(seq 100); do
-  sleep 0.1
+play_shown() {
   shot play-start
-  [ "$(convert "$work/play-start.png" -crop 100x100+650+250 +repage -format '%[fx:maxima]' info:)" = 0 ] || break
-done
+  [ "$(convert "$work/play-start.png" -crop 100x100+650+250 +repage -format '%[fx:maxima]' info:)" != 0 ]
+}
+poll 100 play_shown || fail "the first play frame did not replace the menu within 10 s"
 grep -v -e '^WARNING: You are using the SDL disk writer' -e '^ Writing to file' "$work/stderr" >"$work/errors" || true
 [ -s "$work/errors" ] && fail "pictures that did not load: $(cat "$work/errors")"
 read -r cam error <<<"$(camera_x play-start)"
@@ -102,17 +102,14 @@ above "$hero" 0.05 || fail "the hero is not kept at screen x 420 while the view 
 say "camera x went from -80 to $cam_walked"
 
 say "standing in the fire"
-over=
-for _ in $(seq 120); do
-  sleep 0.5
+# Over when the upper screen is tinted red: no green or blue left in it.
+game_over_shown() {
+  sleep 0.4
   shot play-end
   read -r r g b <<<"$(channel_means play-end 800 260 0 0)"
-  if [ "$g" = 0 ] && [ "$b" = 0 ]; then
-    over=1
-    break
-  fi
-done
-if [ -z "$over" ]; then
+  [ "$g" = 0 ] && [ "$b" = 0 ]
+}
+if ! poll 120 game_over_shown; then
   fail "standing in the fire never ended the game (mean r g b $r $g $b)"
 else
   above "$r" 0.1 || fail "the end screen is black, not tinted red (mean red $r)"

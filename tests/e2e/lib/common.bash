@@ -27,20 +27,34 @@ on_new=(540 95)
 on_exit=(650 205)
 away=(100 550)
 
+# poll <tries> <command...>: runs the command until it succeeds, up to <tries> times 0.1 s apart;
+# fails if it never did.
+poll() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Polled rather than --sync: a search that meets a window being destroyed ends with an X error.
+find_window() {
+  window=$(xdotool search --name '^Velmor$' 2>/dev/null | head -1) || true
+  [ -n "$window" ]
+}
+
+game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
 # start <folder> [env...]: runs the game there, stderr to $work/stderr, waits for its window.
 start() {
   local folder=$1
   shift
   (cd "$folder" && exec env "$@" "$velmor" 2>"$work/stderr" >"$work/stdout") &
   pid=$!
-  # Polled rather than --sync: a search that meets a window being destroyed ends with an X error.
   window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --name '^Velmor$' 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
+  if ! poll 200 find_window; then
     if kill -0 "$pid" 2>/dev/null; then
       fail "no window titled Velmor appeared (the game is running; windows: $(xdotool search --name . 2>/dev/null | tr '\n' ' '))"
       kill "$pid"
@@ -59,15 +73,11 @@ start() {
 # stop_game: waits up to 10 s for the game to end; sets status to its exit status ("running" if not).
 stop_game() {
   status=running
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      status=0
-      wait "$pid" || status=$?
-      pid=
-      return
-    fi
-    sleep 0.1
-  done
+  if poll 100 game_ended; then
+    status=0
+    wait "$pid" || status=$?
+    pid=
+  fi
 }
 
 expect_exit_click() {  # expect_exit_click <what>: a click on Exit ends the game with status 0
