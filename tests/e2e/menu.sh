@@ -76,10 +76,10 @@ if start "$plain"; then
 
   # Pressed outside, released on New: a click that starts a play-through (the menu leaves).
   xdotool mousemove "${away[@]}" mousedown 1 mousemove "${on_new[@]}" mouseup 1
-  shot plain-play
-  grep -q '^Unable to load JPG File!: pic/back/level1/00.jpg$' "$work/stderr" ||
+  poll 100 grep -q '^Unable to load JPG File!: pic/back/level1/00.jpg$' "$work/stderr" ||
     fail "a release on New did not start a play-through (it loads pic/back/level1/)"
-  [ "$(pixel plain-play 300 300)" = "$(pixel plain-away 300 300)" ] && fail "a release on New left the menu on screen"
+  menu_gone() { shot plain-play && [ "$(pixel plain-play 300 300)" != "$(pixel plain-away 300 300)" ]; }
+  poll 10 menu_gone || fail "a release on New left the menu on screen"
   kill -0 "$pid" 2>/dev/null || fail "the game ended after New"
   kill "$pid"
   wait "$pid" || true
@@ -156,12 +156,14 @@ if [ -f "$build/pic/GUI/btnnew.jpg" ] && [ -f "$build/pic/GUI/btnglow.jpg" ] && 
   if start "$build"; then
     [ -s "$work/stderr" ] && fail "the generated menu pictures were not all read: $(cat "$work/stderr")"
     shot real-away "${away[@]}"
-    shot real-new "${on_new[@]}"
     [ "$(mean real-away 600 600 0 0)" -gt 10 ] || fail "the generated background is not drawn"
     expect_pixel "strip right of the background" real-away 700 300 0 0 0
-    lit=$(mean real-new 240 50 420 70)
     unlit=$(mean real-away 240 50 420 70)
-    [ "$lit" -gt "$unlit" ] || fail "New did not light up under the pointer ($unlit -> $lit)"
+    xdotool mousemove "${on_new[@]}"
+    # A busy machine may show the lit frame late: look again a few times.
+    new_lit() { shot real-new && lit=$(mean real-new 240 50 420 70) && [ "$lit" -gt "$unlit" ]; }
+    lit=
+    poll 6 new_lit || fail "New did not light up under the pointer ($unlit -> $lit)"
     [ "$(mean real-new 240 50 530 180)" = "$(mean real-away 240 50 530 180)" ] ||
       fail "Exit changed while the pointer was on New"
     if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/real-*.png "$work"/plain-*.png "$VELMOR_E2E_SHOTS"/; fi

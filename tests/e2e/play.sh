@@ -133,10 +133,12 @@ say "Esc"
 xdotool keydown Escape
 sleep 0.2
 xdotool keyup Escape
-sleep 1
-shot menu-again
-menu_match=$(compare -metric RMSE "$work/menu.png" "$work/menu-again.png" null: 2>&1 | sed -E 's/^[^(]*\(([^)]*)\).*/\1/' || true)
-above 0.002 "$menu_match" || fail "Esc did not bring back the menu as it first looked (difference $menu_match)"
+menu_back() {
+  shot menu-again
+  menu_match=$(compare -metric RMSE "$work/menu.png" "$work/menu-again.png" null: 2>&1 | sed -E 's/^[^(]*\(([^)]*)\).*/\1/' || true)
+  above 0.002 "$menu_match"
+}
+poll 50 menu_back || fail "Esc did not bring back the menu as it first looked (difference $menu_match)"
 kill -0 "$pid" 2>/dev/null || fail "the game ended on Esc"
 
 say "sound"
