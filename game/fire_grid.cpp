@@ -2,17 +2,6 @@
 #include "game/fire_grid.h"
 
 namespace {
-struct FlamePlace {
-    int32_t x;
-    int32_t y;
-    int32_t direction;
-};
-
-constexpr FlamePlace kFirstFlames[kFireFloors] = {
-    {240, 1770, 1}, {1965, 1520, 0}, {0, 1270, 1}, {1965, 1020, 0},
-    {0, 770, 1},    {1965, 520, 0},  {0, 270, 1},  {1965, 20, 0},
-};
-
 struct SecondFlame {
     int32_t heroYAtMost;
     FlamePlace place;

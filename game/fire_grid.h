@@ -7,6 +7,19 @@
 constexpr int kFireFloors = 8;
 constexpr int kFireSlots = 22;
 
+struct FlamePlace {
+    int32_t x;
+    int32_t y;
+    int32_t direction;  // 1 spreads to the right, 0 to the left
+};
+
+// Each floor's first flame, floor 0 first; it burns full-grown from the start. The background
+// gathers its soot and glow around these.
+inline constexpr FlamePlace kFirstFlames[kFireFloors] = {
+    {240, 1770, 1}, {1965, 1520, 0}, {0, 1270, 1}, {1965, 1020, 0},
+    {0, 770, 1},    {1965, 520, 0},  {0, 270, 1},  {1965, 20, 0},
+};
+
 class FireGrid {
 public:
     // Lights the first, full-grown flame of every floor.

@@ -4,20 +4,12 @@
 
 #include <cstdlib>
 
+#include "game/door_places.h"
+
 namespace {
 constexpr int kFloorRows = 7;  // every floor but the top one
 
 int32_t BoxColumn() { return (std::rand() % 3) * 270 + 670; }
-
-// Door x per column; the lower three rows' right-hand doors sit a little further right.
-int32_t DoorX(int row, int column) {
-    switch (column) {
-        case 0: return 548;
-        case 1: return 810;
-        case 2: return row < 3 ? 1090 : 1093;
-        default: return row < 3 ? 1367 : 1369;
-    }
-}
 }  // namespace
 
 void PlaceBoxes(Box** boxes) {
@@ -46,12 +38,12 @@ void PlaceBoxes(Box** boxes) {
 
 void PlaceDoors(ExplodingDoor** doors) {
     for (int i = 0; i < kDoorSlots; ++i) doors[i] = nullptr;
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < kDoorRows; ++r) {
+        for (int c = 0; c < kDoorColumns; ++c) {
             if (std::rand() % 3 == 0) continue;
-            // The top row's middle columns stay empty, but their draw is made all the same.
-            if (r == 0 && (c == 1 || c == 2)) continue;
-            doors[r * 4 + c] = new ExplodingDoor(DoorX(r, c), r * 249 + 304, 75, 135);
+            // A place that never holds a door still makes its draw.
+            if (!DoorPlaceUsed(r, c)) continue;
+            doors[r * kDoorColumns + c] = new ExplodingDoor(DoorPlaceX(r, c), DoorPlaceY(r), 75, 135);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/door_places.h"
+#include "game/fire_grid.h"
 #include "tools/door_painter.h"
 #include "tools/furniture_painter.h"
 #include "tools/glyph_rasterizer.h"
@@ -14,11 +16,17 @@ namespace {
 struct FireStart {
     float x, floorTop;
 };
-// Where each floor's fire starts (the first flames), so soot and glow gather there.
-const FireStart kFireStarts[] = {{280, 1775}, {2005, 1525}, {40, 1275}, {2005, 1025},
-                                 {40, 775},   {2005, 525},  {40, 275},  {2005, 25}};
-// The door places: four columns, six rows from y 304 upwards, 249 apart.
-constexpr float kDoorColumns[2][4] = {{548, 810, 1090, 1367}, {548, 810, 1093, 1369}};
+
+// Where each floor's fire starts: the middle of its first flame, on the floor line the flame
+// stands 5 below. Soot and glow gather there.
+std::vector<FireStart> FireStarts() {
+    std::vector<FireStart> starts;
+    for (const FlamePlace& p : kFirstFlames) {
+        starts.push_back({static_cast<float>(p.x + 40), static_cast<float>(p.y + 5)});
+    }
+    return starts;
+}
+const std::vector<FireStart> kFireStarts = FireStarts();
 constexpr float kWindowCentres[] = {440, 716, 987, 1266, 1540};
 
 constexpr float kWorld = LevelLayout::kWorld;
@@ -119,9 +127,11 @@ public:
     bool blocked(float floor, float x0, float x1) const {
         auto hits = [&](float a, float b) { return x0 < b && a < x1; };
         if (floor > 250 && floor < 1600)
-            for (int col = 0; col < 4; ++col)
-                for (int set = 0; set < 2; ++set)
-                    if (hits(kDoorColumns[set][col] - 14, kDoorColumns[set][col] + 90)) return true;
+            for (int col = 0; col < kDoorColumns; ++col)
+                for (int row : {0, kDoorRows - 1}) {
+                    const float x = static_cast<float>(DoorPlaceX(row, col));
+                    if (hits(x - 14, x + 90)) return true;
+                }
         for (const Staircase& st : layout_.staircases())
             if (st.minY - floor < 40 && st.minY > floor &&
                 hits(st.descendsLeft ? st.minX - 24 : 0, st.descendsLeft ? kWorld : st.maxX + 24))
@@ -185,11 +195,11 @@ public:
     }
 
     void doors() {
-        for (int r = 0; r < 6; ++r) {
-            for (int col = 0; col < 4; ++col) {
-                if (r == 0 && (col == 1 || col == 2)) continue;
-                float x = kDoorColumns[r < 3 ? 0 : 1][col];
-                float y = 304 + 249.0f * r;
+        for (int r = 0; r < kDoorRows; ++r) {
+            for (int col = 0; col < kDoorColumns; ++col) {
+                if (!DoorPlaceUsed(r, col)) continue;
+                float x = static_cast<float>(DoorPlaceX(r, col));
+                float y = static_cast<float>(DoorPlaceY(r));
                 float floor = layout_.floorBelow(y);
                 // A dark recess from the floor up to the door and a steel frame around it.
                 c_.fill(Shape::box(x - 6, floor, x + 83, y + 144), Color::bytes(40, 34, 34));
