@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@ public:
     TempDir() {
         char pattern[] = "/tmp/velmor-image-XXXXXX";
         const char* made = mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        dir_ = made ? made : "/tmp";
+        EXPECT_NE(made, nullptr) << "no temporary folder";
+        // Without a folder of our own the test writes nowhere and removes nothing.
+        if (made) dir_ = made;
     }
     ~TempDir() {
-        const std::string command = "rm -rf '" + dir_ + "'";
-        if (std::system(command.c_str()) != 0) ADD_FAILURE() << "could not remove " << dir_;
+        if (dir_.empty()) return;
+        std::error_code error;
+        std::filesystem::remove_all(dir_, error);
+        if (error) ADD_FAILURE() << "could not remove " << dir_ << ": " << error.message();
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -29,6 +33,7 @@ public:
     // Writes the bytes to name and gives the full path.
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) const {
         const std::string full = path(name);
+        if (dir_.empty()) return full;  // already reported by the constructor
         FILE* file = std::fopen(full.c_str(), "wb");
         EXPECT_NE(file, nullptr) << full;
         if (!file) return full;
