@@ -4,14 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "app/input_state.h"
+#include "game/door_places.h"
 #include "tests/support/world.h"
 
 #include <cstdlib>
 
 namespace {
 
-// The most crowded world the tables allow: a box and a debris point in every slot, a door in
-// every doorway, every flame of the fire lit and full grown.
+// The most crowded world the tables allow: a box and a debris point in every slot, a door at
+// every door place (even the two the game leaves empty), every flame of the fire lit and full grown.
 void FillEverySlot(testworld::World& world) {
     std::srand(1);
     for (int row = 0; row < 7; ++row) {
@@ -20,9 +21,11 @@ void FillEverySlot(testworld::World& world) {
             world.debris[row * 3 + column] = new FallingDebris(500 + 400 * column, 240 + 250 * row);
         }
     }
-    const int32_t doorX[4] = {548, 810, 1090, 1367};
-    for (int slot = 0; slot < kDoorSlots; ++slot) {
-        world.doors[slot] = new ExplodingDoor(doorX[slot % 4], 304 + 249 * (slot / 4), 75, 135);
+    for (int row = 0; row < kDoorRows; ++row) {
+        for (int column = 0; column < kDoorColumns; ++column) {
+            world.doors[row * kDoorColumns + column] =
+                new ExplodingDoor(DoorPlaceX(row, column), DoorPlaceY(row), 75, 135);
+        }
     }
     for (int floor = 0; floor < kFireFloors; ++floor) {
         for (int slot = 0; slot < kFireSlots; ++slot) {
