@@ -40,12 +40,17 @@ camera_x() {
   echo "$((560 - at)) $error"
 }
 
+# rmse <picture> <picture>: the root mean square difference of two pictures of one size, 0..1.
+rmse() {
+  compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/^[^(]*\(([^)]*)\).*/\1/' || true
+}
+
 # differs <shot> <camera x> <x> <y> <w> <h>: the RMSE (0..1) between that screen region and the
 # level behind it; well above 0 where something is drawn over the background.
 differs() {
   convert "$work/$1.png" -crop "$5x$6+$3+$4" +repage "$work/region.png"
   convert "$level" -crop "$5x$6+$(($3 - $2))+$4" +repage "$work/behind.png"
-  compare -metric RMSE "$work/region.png" "$work/behind.png" null: 2>&1 | sed -E 's/^[^(]*\(([^)]*)\).*/\1/' || true
+  rmse "$work/region.png" "$work/behind.png"
 }
 
 channel_means() {  # channel_means <shot> <w> <h> <x> <y> -> "r g b" means 0..1
@@ -135,7 +140,7 @@ sleep 0.2
 xdotool keyup Escape
 menu_back() {
   shot menu-again
-  menu_match=$(compare -metric RMSE "$work/menu.png" "$work/menu-again.png" null: 2>&1 | sed -E 's/^[^(]*\(([^)]*)\).*/\1/' || true)
+  menu_match=$(rmse "$work/menu.png" "$work/menu-again.png")
   above 0.002 "$menu_match"
 }
 poll 50 menu_back || fail "Esc did not bring back the menu as it first looked (difference $menu_match)"
