@@ -1,27 +1,54 @@
-// Whole play-throughs through the real PlayState: the same keys and a fixed seed always end the
-// same way, in the same tick, and the last frame on screen shows how. With seed 79 the scripted
-// player (the one that plays the pure world's play-throughs) takes a door blast and three chunks
-// on the way down and wins; a walk right along the top floor to x = 860 that then stands in the
-// fire's way loses.
+// Whole play-throughs replayed through the real PlayState: a recorded set of held keys per tick
+// and a fixed seed always end the same way, in the same tick, and the last frame on screen
+// shows how.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/hero.h"
 #include "play_fixture.h"
-#include "tests/support/scripted_player.h"
 
 namespace {
 
 using playtest::PlayTest;
 using playtest::ScriptedClock;
 
+// Keys held for a run of ticks: bit 0 LEFT, 1 UP, 2 RIGHT, 3 DOWN.
+struct KeySpan {
+    int ticks;
+    int keys;
+};
+
+// Seed 79, recorded from a scripted player who walks each floor towards its stairwell and
+// jumps whatever stops him. He takes a door blast and three chunks on the way down.
+const std::vector<KeySpan> kWinningRun = {
+    {395, 4}, {1, 6}, {54, 4}, {150, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {125, 1}, {1, 3}, {102, 1}, {1, 3}, {161, 1}, {1, 3}, {54, 1},
+    {247, 4}, {1, 6}, {102, 4}, {1, 6}, {190, 4}, {1, 6}, {54, 4}, {177, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {8, 1}, {1, 3}, {102, 1},
+    {1, 3}, {79, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1}, {1, 3}, {1, 1},
+    {1, 3}, {24, 1}, {1, 3}, {161, 1}, {1, 3}, {53, 1}, {246, 4}, {1, 6}, {102, 4}, {1, 6},
+    {190, 4}, {1, 6}, {54, 4}, {184, 1}, {1, 3}, {102, 1}, {1, 3}, {251, 1}, {1, 3}, {53, 1},
+    {156, 4}, {1, 6}, {102, 4}, {1, 6}, {102, 4}, {1, 6}, {190, 4}, {1, 6}, {54, 4}, {184, 1},
+    {1, 3}, {102, 1}, {1, 3}, {316, 1},
+};
+
+// Seed 79: a walk right along the top floor to x = 860, then standing still in the fire's way.
+const std::vector<KeySpan> kLosingRun = {{120, 4}, {418, 0}};
+
 struct ReplayCase {
     const char* name;
     uint32_t seed;
-    bool scripted;    // the scripted player; otherwise a walk right for 120 ticks, then standing still
+    const std::vector<KeySpan>* run;
     int32_t endTick;  // the tick in which the play-through ends
     bool won;
     int health;       // at the end
@@ -31,6 +58,17 @@ struct ReplayCase {
 void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplayTest : public PlayTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+void HoldKeys(int keys) {
+    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
+    for (int bit = 0; bit < 4; ++bit) {
+        if (keys & (1 << bit)) {
+            PressKey(codes[bit]);
+        } else {
+            ReleaseKey(codes[bit]);
+        }
+    }
+}
 
 // With VELMOR_REPLAY_SHOTS set to a folder, the replay leaves a screenshot there every 400 ticks
 // and at the end: a way to look at every floor of the building without playing it by hand.
@@ -42,24 +80,23 @@ void SaveShot(const char* name, int tick) {
     if (std::system(command) != 0) std::fprintf(stderr, "screenshot failed: %s\n", command);
 }
 
-TEST_P(ReplayTest, KeysPlayToTheSameEndAndTheLastFrameShowsIt) {
+TEST_P(ReplayTest, RecordedKeysPlayToTheSameEndAndTheLastFrameShowsIt) {
     const ReplayCase& c = GetParam();
     ScriptedClock::Install(c.seed);  // the seed is the millisecond clock at construction
     play = new PlayState();
-    testworld::ScriptedPlayer player;
-    while (!play->hero->dead && !play->hero->won && play->tick < c.endTick) {
-        if (c.scripted) {
-            player.press(*play->hero);
-        } else if (play->tick < 120) {
-            PressKey(kKeyRight);
-        } else {
-            ReleaseKey(kKeyRight);
+    int recorded = 0;
+    for (const KeySpan& span : *c.run) {
+        HoldKeys(span.keys);
+        for (int i = 0; i < span.ticks; ++i) {
+            ASSERT_FALSE(play->hero->dead || play->hero->won)
+                << "ended early, at tick " << play->tick << " of " << recorded + span.ticks;
+            Tick();
+            if (play->tick % 400 == 0) {
+                play->draw();
+                SaveShot(c.name, play->tick);
+            }
         }
-        Tick();
-        if (play->tick % 400 == 0) {
-            play->draw();
-            SaveShot(c.name, play->tick);
-        }
+        recorded += span.ticks;
     }
     EXPECT_EQ(play->tick, c.endTick);
     ASSERT_EQ(play->hero->won, c.won) << "body at (" << play->hero->body.x << ", " << play->hero->body.y << ")";
@@ -106,8 +143,8 @@ TEST_P(ReplayTest, KeysPlayToTheSameEndAndTheLastFrameShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Play, ReplayTest,
-    ::testing::Values(ReplayCase{"WellDone", 79, true, 4736, true, 50, "WELL DONE"},
-                      ReplayCase{"GameOver", 79, false, 538, false, 0, "GAME OVER"}),
+    ::testing::Values(ReplayCase{"WellDone", 79, &kWinningRun, 4736, true, 50, "WELL DONE"},
+                      ReplayCase{"GameOver", 79, &kLosingRun, 538, false, 0, "GAME OVER"}),
     [](const ::testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
