@@ -25,21 +25,15 @@ GLenum FormatFor(int32_t components) {
 
 }  // namespace
 
-bool LoadTexture(unsigned int* texture, const char* path) {
-    if (!path) return false;
+Image* ReadPicture(const char* path) {
+    if (!path) return nullptr;
+    if (std::strstr(path, ".jpg")) return LoadJPG(path);
+    if (std::strstr(path, ".tga")) return LoadTGA(path);
+    if (std::strstr(path, ".bmp")) return LoadBMP(path);
+    return nullptr;
+}
 
-    Image* image = nullptr;
-    if (std::strstr(path, ".jpg")) {
-        image = LoadJPG(path);
-    } else if (std::strstr(path, ".tga")) {
-        image = LoadTGA(path);
-    } else if (std::strstr(path, ".bmp")) {
-        image = LoadBMP(path);
-    } else {
-        return false;
-    }
-    if (!image) return false;
-
+bool UploadTexture(unsigned int* texture, Image* image) {
     const GLenum format = FormatFor(image->components);
     if (format == 0) {
         DestroyImage(image);
@@ -58,4 +52,9 @@ bool LoadTexture(unsigned int* texture, const char* path) {
 
     DestroyImage(image);
     return true;
+}
+
+bool LoadTexture(unsigned int* texture, const char* path) {
+    Image* image = ReadPicture(path);
+    return image != nullptr && UploadTexture(texture, image);
 }

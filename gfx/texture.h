@@ -1,6 +1,16 @@
 // Turns a picture file into one GL texture.
 #pragma once
 
+#include "gfx/image.h"
+
 // Picks the reader by ".jpg", ".tga" or ".bmp" in the path (in that order), uploads level 0 and
 // writes the new name into *texture. False (and *texture untouched, no GL call) on any failure.
+// It is ReadPicture followed by UploadTexture.
 bool LoadTexture(unsigned int* texture, const char* path);
+
+// The reader that the path's name picks, as above; null for a null path or no known extension.
+Image* ReadPicture(const char* path);
+
+// Uploads the picture as level 0 of a new texture, named into *texture, and destroys the picture.
+// False, with no GL call, when the picture's channel count has no GL format.
+bool UploadTexture(unsigned int* texture, Image* image);
