@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,39 +15,29 @@
 #include "game/fire_grid.h"
 #include "game/play_state.h"
 #include "gfx/image.h"
-#include "gfx/jpg_reader.h"
-#include "gfx/tga_reader.h"
+#include "gfx/texture.h"
 #include "platform/clock.h"
 
 namespace {
 
-// The 104 pictures a PlayState loads.
+// The 104 pictures a PlayState loads, in its order.
 std::vector<std::string> PlayPictures() {
     std::vector<std::string> paths;
-    auto numbered = [&paths](const char* folder, int count, const char* ext) {
-        char path[64];
-        for (int i = 0; i < count; ++i) {
-            std::snprintf(path, sizeof path, "%s/%02d.%s", folder, i, ext);
+    char path[64];
+    for (const PictureRun& run : kPlayPictures) {
+        for (int i = 0; i < run.count; ++i) {
+            PicturePath(run, i, path, sizeof path);
             paths.push_back(path);
         }
-    };
-    numbered("pic/wall", 2, "tga");
-    numbered("pic/flame", 16, "tga");
-    numbered("pic/box", 2, "tga");
-    numbered("pic/expdoor", 18, "tga");
-    paths.push_back("pic/GUI/font00.tga");
-    paths.push_back("pic/GUI/health.tga");
-    numbered("pic/back/level1", 16, "jpg");
-    numbered("pic/hero/stay", 4, "tga");
-    numbered("pic/hero/run", 15, "tga");
-    numbered("pic/hero/jump", 12, "tga");
-    numbered("pic/hero/couch", 17, "tga");
+    }
     return paths;
 }
 
-Image* Decode(const std::string& path) {
-    return path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0 ? LoadJPG(path.c_str())
-                                                                             : LoadTGA(path.c_str());
+Image* Copy(const Image* image) {
+    const size_t size = static_cast<size_t>(image->width) * image->height * image->components;
+    unsigned char* pixels = new unsigned char[size];
+    std::memcpy(pixels, image->pixels, size);
+    return new Image{image->components, image->width, image->height, pixels};
 }
 
 void Finish() {
@@ -73,7 +64,7 @@ void BM_DecodePlayPictures(benchmark::State& state) {
     int64_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& path : paths) {
-            Image* image = Decode(path);
+            Image* image = ReadPicture(path.c_str());
             if (!image) {
                 state.SkipWithError(("cannot read " + path).c_str());
                 return;
@@ -89,21 +80,15 @@ BENCHMARK(BM_DecodePlayPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->
 // The upload share: the same decoded pictures handed to GL as LoadTexture does.
 void BM_UploadPlayPictures(benchmark::State& state) {
     std::vector<Image*> images;
-    for (const std::string& path : PlayPictures()) images.push_back(Decode(path));
+    for (const std::string& path : PlayPictures()) images.push_back(ReadPicture(path.c_str()));
     std::vector<GLuint> names(images.size());
+    std::vector<Image*> copies(images.size());
     for (auto _ : state) {
-        for (size_t i = 0; i < images.size(); ++i) {
-            const Image* image = images[i];
-            glGenTextures(1, &names[i]);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glBindTexture(GL_TEXTURE_2D, names[i]);
-            glTexImage2D(GL_TEXTURE_2D, 0, image->components, image->width, image->height, 0,
-                         image->components == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, image->pixels);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-        }
+        // UploadTexture destroys what it uploads, so each round uploads fresh copies, made untimed.
+        state.PauseTiming();
+        for (size_t i = 0; i < images.size(); ++i) copies[i] = Copy(images[i]);
+        state.ResumeTiming();
+        for (size_t i = 0; i < images.size(); ++i) UploadTexture(&names[i], copies[i]);
         Finish();
         state.PauseTiming();
         glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());

@@ -22,15 +22,6 @@ namespace {
 
 constexpr double kTickMilliseconds = 10.0;
 
-// Loads count numbered pictures "<folder>/NN.<ext>" into consecutive slots from first.
-void LoadNumbered(unsigned int* textures, int first, int count, const char* folder, const char* ext) {
-    char path[64];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(path, sizeof path, "%s/%02d.%s", folder, i, ext);
-        LoadTexture(&textures[first + i], path);
-    }
-}
-
 Mix_Chunk* LoadSound(const char* path) {
     SDL_RWops* stream = SDL_RWFromFile(path, "rb");
     if (!stream) return nullptr;
@@ -109,18 +100,22 @@ PlayState::~PlayState() {
     }
 }
 
+void PicturePath(const PictureRun& run, int index, char* path, int size) {
+    if (run.count == 1) {
+        std::snprintf(path, static_cast<size_t>(size), "%s", run.pattern);
+    } else {
+        std::snprintf(path, static_cast<size_t>(size), run.pattern, index);
+    }
+}
+
 void PlayState::loadTextures() {
-    LoadNumbered(textures, 104, 2, "pic/wall", "tga");
-    LoadNumbered(textures, 88, 16, "pic/flame", "tga");
-    LoadNumbered(textures, 68, 2, "pic/box", "tga");
-    LoadNumbered(textures, 70, 18, "pic/expdoor", "tga");
-    LoadTexture(&textures[66], "pic/GUI/font00.tga");
-    LoadTexture(&textures[67], "pic/GUI/health.tga");
-    LoadNumbered(textures, 0, 16, "pic/back/level1", "jpg");
-    LoadNumbered(textures, 16, 4, "pic/hero/stay", "tga");
-    LoadNumbered(textures, 20, 15, "pic/hero/run", "tga");
-    LoadNumbered(textures, 35, 12, "pic/hero/jump", "tga");
-    LoadNumbered(textures, 47, 17, "pic/hero/couch", "tga");
+    char path[64];
+    for (const PictureRun& run : kPlayPictures) {
+        for (int i = 0; i < run.count; ++i) {
+            PicturePath(run, i, path, sizeof path);
+            LoadTexture(&textures[run.firstSlot + i], path);
+        }
+    }
 }
 
 void PlayState::buildDisplayLists() {

@@ -24,6 +24,25 @@ constexpr int kHitSound = 107;      // channel 2
 constexpr int kFireSound = 108;     // channel 0, looping
 constexpr int kExplodeSound = 109;  // channel 3
 
+// A run of pictures in consecutive slots: "<pattern>" with the run's index as %02d, or the
+// pattern as it stands for a run of one.
+struct PictureRun {
+    int firstSlot;
+    int count;
+    const char* pattern;
+};
+
+// Every picture of a play-through, in the order they are loaded. Slots 64 and 65 stay empty.
+inline constexpr PictureRun kPlayPictures[] = {
+    {104, 2, "pic/wall/%02d.tga"},     {88, 16, "pic/flame/%02d.tga"},  {68, 2, "pic/box/%02d.tga"},
+    {70, 18, "pic/expdoor/%02d.tga"},  {66, 1, "pic/GUI/font00.tga"},   {67, 1, "pic/GUI/health.tga"},
+    {0, 16, "pic/back/level1/%02d.jpg"}, {16, 4, "pic/hero/stay/%02d.tga"}, {20, 15, "pic/hero/run/%02d.tga"},
+    {35, 12, "pic/hero/jump/%02d.tga"}, {47, 17, "pic/hero/couch/%02d.tga"},
+};
+
+// The file of picture index (0 to count - 1) of a run, written into path.
+void PicturePath(const PictureRun& run, int index, char* path, int size);
+
 class PlayState {
 public:
     PlayState();
