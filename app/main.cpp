@@ -7,7 +7,7 @@
 
 #include "app/audio.h"
 #include "app/display.h"
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "app/modes.h"
 #include "menu/main_menu.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/input_state.h"
-#include "game/play_state.h"
+#include "input/input_state.h"
+#include "play/play_state.h"
 #include "menu/main_menu.h"
 
 bool menuActive = true;

@@ -13,7 +13,7 @@
 #include "app/audio.h"
 #include "app/display.h"
 #include "game/fire_grid.h"
-#include "game/play_state.h"
+#include "play/play_state.h"
 #include "gfx/image.h"
 #include "gfx/texture.h"
 #include "platform/clock.h"

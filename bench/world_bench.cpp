@@ -3,7 +3,7 @@
 // space, whose fall step runs the full 100-unit probe; the typical case a hero walking a floor.
 #include <benchmark/benchmark.h>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "game/door_places.h"
 #include "tests/support/world.h"
 

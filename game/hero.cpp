@@ -2,7 +2,7 @@
 // and the hazards' contact with the hit rectangle.
 #include "game/hero.h"
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "game/collision.h"
 
 Hero::Hero(int32_t x, int32_t y, int32_t w, int32_t h, float speed, int32_t jumpPower)

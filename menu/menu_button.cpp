@@ -1,7 +1,7 @@
 // The mouse position is in window pixels with y from the top; the view has y up over 600 rows.
 #include "menu/menu_button.h"
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 
 MenuButton::MenuButton(int32_t x, int32_t y, int32_t w, int32_t h) : rect{x, y, w, h}, hovered(false), clicked(false) {}
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "gl_test.h"
 #include "menu/menu_button.h"
 

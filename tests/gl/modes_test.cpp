@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/display.h"
-#include "app/input_state.h"
-#include "game/play_state.h"
+#include "input/input_state.h"
+#include "play/play_state.h"
 #include "gl_test.h"
 #include "menu/main_menu.h"
 #include "menu/menu_button.h"

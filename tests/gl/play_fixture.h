@@ -12,8 +12,8 @@
 #include <ctime>
 
 #include "app/audio.h"
-#include "app/input_state.h"
-#include "game/play_state.h"
+#include "input/input_state.h"
+#include "play/play_state.h"
 #include "gl_test.h"
 #include "platform/clock.h"
 

@@ -2,7 +2,7 @@
 // call is stuck, and UP goes down for one tick at a time so that every tap is a new jump.
 #include "tests/support/scripted_player.h"
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 
 namespace testworld {
 

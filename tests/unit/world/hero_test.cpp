@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "game/level1.h"
 #include "game/placement.h"
 

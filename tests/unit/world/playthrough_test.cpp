@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 #include "tests/support/scripted_player.h"
 #include "tests/support/world.h"
 

@@ -1,5 +1,5 @@
 // Key codes from both GLUT keyboard callbacks share one table, so the arrows and d/e/f/g are one key.
-#include "app/input_state.h"
+#include "input/input_state.h"
 
 #include <cstring>
 

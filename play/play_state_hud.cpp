@@ -1,5 +1,5 @@
 // The heads-up display: end-of-game tint, health bar, icon and number, and the end messages.
-#include "game/play_state.h"
+#include "play/play_state.h"
 
 #include <GL/glut.h>
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/input_state.h"
+#include "input/input_state.h"
 
 namespace {
 

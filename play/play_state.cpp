@@ -1,5 +1,5 @@
 // PlayState construction, teardown, asset loading and the paced tick.
-#include "game/play_state.h"
+#include "play/play_state.h"
 
 #include <GL/glut.h>
 #include <SDL.h>

@@ -1,5 +1,5 @@
 // The input table as the GLUT callbacks leave it after a sequence of events.
-#include "app/input_state.h"
+#include "input/input_state.h"
 
 #include <gtest/gtest.h>
 

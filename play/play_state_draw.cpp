@@ -1,5 +1,5 @@
 // The play frame: background tiles under the camera, the world objects back to front, the HUD.
-#include "game/play_state.h"
+#include "play/play_state.h"
 
 #include <GL/glut.h>
 
