@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds Velmor (pictures and sounds included) in build/.
+# Installs what is missing, then configures and builds Velmor (pictures and sounds included).
+# Usage: build.sh [play|test] [build folder]
+#   play (the default): the game alone, in build/, with no test packages needed;
+#   test: the game with its tests, benchmarks and fuzzers, warnings as errors, in build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+what=${1:-play}
+dir=${2:-$root/build}
+bash "$root/scripts/install-deps.sh" "$what"
+case "$what" in
+  play) flags=(-DBUILD_TESTING=OFF -DVELMOR_WERROR=OFF) ;;
+  test) flags=(-DBUILD_TESTING=ON -DVELMOR_WERROR=ON) ;;
+esac
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, playing and testing Velmor needs.
-# Only what is missing is installed, so a second run does nothing.
+# Installs the Debian packages Velmor needs, only those that are missing, so a second run does
+# nothing. Usage: install-deps.sh [play|test]
+#   play (the default): the compiler, CMake, the game's libraries and what the asset generator uses;
+#   test: all of that, and what the tests, benchmarks and fuzzers need.
 set -euo pipefail
+what=${1:-play}
 
 packages=(
   build-essential cmake pkg-config
@@ -9,10 +12,18 @@ packages=(
   libsdl1.2-dev libsdl-mixer1.2-dev
   libjpeg62-turbo-dev
   libfreetype-dev fonts-dejavu-core
-  googletest libgtest-dev libbenchmark-dev libstb-dev
-  xvfb xauth xdotool imagemagick
-  clang libclang-rt-14-dev
 )
+case "$what" in
+  play) ;;
+  test)
+    packages+=(
+      googletest libgtest-dev libbenchmark-dev libstb-dev
+      xvfb xauth xdotool imagemagick
+      clang libclang-rt-14-dev
+    )
+    ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
