@@ -3,25 +3,49 @@
 #include <GL/freeglut.h>
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/audio.h"
+#include "app/command_line.h"
 #include "app/display.h"
 #include "input/input_state.h"
 #include "app/modes.h"
 #include "menu/main_menu.h"
+#include "play/play_options.h"
 
 int main(int argc, char** argv) {
     // What SDL's console wrapper does on other platforms: no subsystem yet, SDL_Quit at exit.
     SDL_Init(SDL_INIT_NOPARACHUTE);
     std::atexit(SDL_Quit);
 
+    CommandLine options = ParseCommandLine(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "velmor: %s\n", options.error.c_str());
+        PrintUsage(stderr, argv[0]);
+        return 2;
+    }
+    if (options.help) {
+        PrintUsage(stdout, argv[0]);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Velmor %s\n", VELMOR_VERSION);
+        return 0;
+    }
+    playOptions.seedGiven = options.seedGiven;
+    playOptions.seed = options.seed;
+    playOptions.assist = options.assist;
+
     menuActive = true;
     playActive = false;
-    glutInit(&argc, argv);
+    // GLUT gets its own options only; glutInit may remove those it used from the list.
+    int glutArgc = static_cast<int>(options.glutArgs.size());
+    options.glutArgs.push_back(nullptr);
+    glutInit(&glutArgc, options.glutArgs.data());
     // freeglut's default, made explicit: closing the window calls exit(0), so SDL_Quit runs.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
-    InitDisplay(1);
+    InitDisplay(options.window ? 0 : 1);
     InitGLState();
     InitAudio();  // without a device the game runs silently
     currentMenu = new MainMenu();

@@ -17,6 +17,7 @@
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "platform/clock.h"
+#include "play/play_options.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ PlayState::PlayState() {
     hero = new Hero(500, 1777, 60, 135, 3.0f, 0);
     // The first flames draw their pictures from the generator before it is seeded.
     fireGrid = new FireGrid();
-    srand(MillisecondClock());
+    srand(playOptions.seedGiven ? playOptions.seed : MillisecondClock());
     placeBoxes();
     placeDoors();
     placeDebris();
