@@ -1,3 +1,4 @@
+// One list of every file, walked both to name the files and to write them; a file is drawn only when written.
 #include "tools/asset_generator.h"
 
 #include <cstdio>
