@@ -1,4 +1,4 @@
-// Collision lines sorted by shape: long ones into slabs, short ones into treads and stubs, upright ones into barriers and walls.
+// Collision lines sorted by shape: long ones into slabs, short into treads and stubs, upright into barriers and walls.
 #include "tools/level_layout.h"
 
 #include <algorithm>
