@@ -43,9 +43,10 @@ for dir in "$root"/*/; do
 done
 
 allows() {  # allows <folder> <included path>
-  local target=$2 rule
+  local target=$2 rule rules
   [ "${target%%/*}" = "$1" ] && return 0
-  for rule in ${may[$1]}; do
+  read -ra rules <<<"${may[$1]}"  # split without expanding "*" to file names
+  for rule in "${rules[@]}"; do
     [ "$rule" = "*" ] && return 0
     [ "$rule" = "${target%%/*}" ] && return 0
     [ "$rule" = "$target" ] && return 0
