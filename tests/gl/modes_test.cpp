@@ -3,7 +3,10 @@
 #include "app/modes.h"
 
 #include <GL/freeglut.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/display.h"
 #include "input/input_state.h"
@@ -11,6 +14,7 @@
 #include "gl_test.h"
 #include "menu/main_menu.h"
 #include "menu/menu_button.h"
+#include "play_fixture.h"
 
 namespace {
 
@@ -84,6 +88,36 @@ TEST_F(ModesTest, EscLeavesThePlayThroughForAFreshMenu) {
     EXPECT_FALSE(currentMenu->wantsExit());
     OnIdle();  // Esc still held: only a play-through reads it
     ExpectMenu();
+}
+
+// Run alone, this is what shows a play-through left behind by Esc: its pictures still alive and
+// its fire loop still playing.
+TEST_F(ModesTest, EscFreesThePlayThroughsPicturesAndSilencesTheFireLoop) {
+    playtest::OpenAudioOnce();
+    ClickNew();
+    OnIdle();
+    ExpectPlay();
+    std::vector<unsigned int> pictures;
+    for (unsigned int name : currentPlay->textures) {
+        if (name != 0) pictures.push_back(name);
+    }
+    ASSERT_EQ(pictures.size(), 104u) << "pictures missing from the build folder";
+    ASSERT_NE(Mix_Playing(0), 0) << "the fire loop should play during the play-through";
+
+    PressKey(kEsc);
+    OnIdle();
+    ExpectMenu();
+    // The new menu may be handed names the play-through gave back.
+    const unsigned int menuPictures[] = {currentMenu->newTexture, currentMenu->exitTexture,
+                                         currentMenu->glowTexture, currentMenu->backgroundTexture};
+    for (unsigned int name : pictures) {
+        bool menus = false;
+        for (unsigned int m : menuPictures) menus = menus || m == name;
+        if (!menus) {
+            EXPECT_FALSE(glIsTexture(name)) << "texture " << name << " outlived its play-through";
+        }
+    }
+    EXPECT_EQ(Mix_Playing(0), 0) << "the fire loop goes on in the menu";
 }
 
 TEST_F(ModesTest, EscHeldWhileClickingNewKeepsThePlayerInTheMenu) {

@@ -99,6 +99,10 @@ TEST_F(TgaReaderTest, UncompressedPixels) {
          3, 2, 2, kPo + kQo + kRo + kPo},
         {"32-bit: alpha stays in place", TgaHeader(2, 2, 1, 32) + Bytes{1, 2, 3, 4, 5, 6, 7, 8},
          4, 2, 1, {3, 2, 1, 4, 7, 6, 5, 8}},
+        // Four pixels go through the swap together and the fifth alone: both keep alpha.
+        {"32-bit row of five: every pixel keeps its alpha",
+         TgaHeader(2, 5, 1, 32) + Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         4, 5, 1, {3, 2, 1, 4, 7, 6, 5, 8, 11, 10, 9, 12, 15, 14, 13, 16, 19, 18, 17, 20}},
         {"top-left origin bit: rows are still not reordered", TgaHeader(2, 1, 2, 24, 0, 0x20) + kP + kQ,
          3, 1, 2, kPo + kQo},
         {"five ID bytes are skipped", TgaHeader(2, 1, 1, 24, 5) + Bytes{'A', 'B', 'C', 'D', 'E'} + kP, 3, 1, 1, kPo},
