@@ -110,13 +110,13 @@ TEST_F(ModesTest, EscFreesThePlayThroughsPicturesAndSilencesTheFireLoop) {
     // The new menu may be handed names the play-through gave back.
     const unsigned int menuPictures[] = {currentMenu->newTexture, currentMenu->exitTexture,
                                          currentMenu->glowTexture, currentMenu->backgroundTexture};
+    int outlived = 0;
     for (unsigned int name : pictures) {
         bool menus = false;
         for (unsigned int m : menuPictures) menus = menus || m == name;
-        if (!menus) {
-            EXPECT_FALSE(glIsTexture(name)) << "texture " << name << " outlived its play-through";
-        }
+        outlived += !menus && glIsTexture(name) ? 1 : 0;
     }
+    EXPECT_EQ(outlived, 0) << "pictures of the play-through still alive in the menu";
     EXPECT_EQ(Mix_Playing(0), 0) << "the fire loop goes on in the menu";
 }
 
