@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/data_folder.h"
+
 namespace {
 
 // GLUT's X11 options; the first two take a value.
@@ -150,4 +152,8 @@ void PrintUsage(std::FILE* out, const char* program) {
                  "  Esc                  leave the play-through for the title menu\n"
                  "  Mouse                the title menu: New starts, Exit ends the game\n",
                  program);
+    std::fprintf(out, "\nData: pic/ and sfx/ in the working folder; without pic/ there, the first of\n");
+    for (const std::string& folder : DataFolderCandidates(ExecutablePath()))
+        std::fprintf(out, "  %s\n", folder.c_str());
+    std::fprintf(out, "that holds pic/GUI/btnnew.jpg.\n");
 }
