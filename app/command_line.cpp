@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "app/data_folder.h"
 
@@ -126,6 +127,16 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (line.error.empty() && !line.demoPath.empty() && !line.timedemoPath.empty())
         refuse("--play-demo and --timedemo cannot be given together");
     return line;
+}
+
+void AnchorPaths(CommandLine* line, const std::string& folder) {
+    auto anchor = [&folder](std::string& path) {
+        if (!path.empty()) path = (std::filesystem::path(folder) / path).string();
+    };
+    anchor(line->recordPath);
+    anchor(line->demoPath);
+    anchor(line->timedemoPath);
+    for (ScreenshotRequest& shot : line->screenshots) anchor(shot.path);
 }
 
 void PrintUsage(std::FILE* out, const char* program) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/audio.h"
 #include "app/command_line.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         std::printf("Velmor %s\n", VELMOR_VERSION);
         return 0;
     }
+    std::error_code noFolder;
+    AnchorPaths(&options, std::filesystem::current_path(noFolder).string());
     EnterDataFolder(stderr);  // without data the game still starts, and says per file what is missing
     playOptions.seedGiven = options.seedGiven;
     playOptions.seed = options.seed;
