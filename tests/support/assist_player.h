@@ -1,0 +1,43 @@
+// A player who steers by what assist mode shows: he walks each floor towards its stairwell like
+// the scripted player, stops short of a door whose warning is up or that is bursting, and goes
+// on once it has burnt out. He reads a door's place, its warning picture and its burst, the
+// boxes and the flames; never a door's zone or delay.
+#pragma once
+#include <cstdint>
+
+#include "game/box.h"
+#include "game/exploding_door.h"
+#include "game/fire_grid.h"
+#include "game/hero.h"
+
+namespace testworld {
+
+class AssistPlayer {
+public:
+    // What he weighs besides the doors; all off gives the plain stop-and-wait player.
+    struct Judgement {
+        bool runsPastFaintWarnings = true;  // a warning far from its burst leaves time to get by
+        bool fleesTheFire = true;           // a door's blast costs less than standing in the fire
+    };
+
+    AssistPlayer() = default;
+    explicit AssistPlayer(Judgement judgement) : judgement_(judgement) {}
+
+    // Sets the keys in the input table for the next tick from what the last frame showed.
+    void press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, const FireGrid& fire,
+               int32_t tick);
+
+    int waits() const { return waits_; }
+
+private:
+    bool holdsBack(const Hero& hero, const ExplodingDoor& door, Box* const* boxes, bool right,
+                   int32_t tick) const;
+
+    Judgement judgement_;
+    int32_t lastX_ = 0;
+    bool walked_ = false;  // the last call asked for a step
+    int waits_ = 0;        // doors stopped for
+    const ExplodingDoor* waitingFor_ = nullptr;
+};
+
+}  // namespace testworld
