@@ -36,7 +36,7 @@ Canvas WarningPainter::paint(int frame) {
     // Smoke: wisps pour from the gap, spill a little along the floor and curl up the door's
     // face, more of them and higher as the burst nears. Puffs move up each wisp by one spacing
     // over the loop of phases, so the last phase leads back into the first.
-    const int wisps = 2 + stage;
+    const int wisps = 3 + stage;
     const float reach = 34.0f + 96.0f * grow;  // how far above the gap the smoke climbs
     constexpr float kSpacing = 5.0f;
     for (int w = 0; w < wisps; ++w) {
@@ -52,7 +52,7 @@ Canvas WarningPainter::paint(int frame) {
             const float x = startX + spill + curl;
             const float y = kY0 + along * 0.9f;
             const float radius = 4.5f + 9.0f * rise;
-            const float alpha = (0.38f + 0.22f * grow) * std::clamp(1.0f - rise, 0.0f, 1.0f) *
+            const float alpha = (0.5f + 0.15f * grow) * std::clamp(1.0f - rise, 0.0f, 1.0f) *
                                 std::clamp(along / 4.0f + 0.3f, 0.0f, 1.0f);
             c.fill(Shape::circle(x, y, radius), [&, along](float px, float py) {
                 const float n = smoke.fbm(px / 7.0f, (py - along) / 7.0f, 3);
@@ -68,10 +68,10 @@ Canvas WarningPainter::paint(int frame) {
     // Light in the cracks: a hot line in the gap under the door, a flickering glow round its edges.
     c.paintRect(0, 0, kQuadWidth, kQuadHeight, [&](float x, float y) {
         const float d = EdgeDistance(x, y);
-        const float width = 1.5f + 4.0f * grow;
+        const float width = 2.5f + 3.0f * grow;
         if (d > width * 4.0f) return Color(0, 0, 0, 0);
         const float f = flicker.fbm(x / 9.0f + y / 9.0f, loop * kNoisePeriod, 3, 0, kNoisePeriod);
-        const float strength = (0.35f + 0.65f * grow) * (0.55f + 0.9f * f);
+        const float strength = (0.6f + 0.4f * grow) * (0.55f + 0.9f * f);
         const float gap = std::clamp(1.0f - std::fabs(y - kY0) / 3.5f, 0.0f, 1.0f) *
                           std::clamp((x - kX0 + 2) / 4.0f, 0.0f, 1.0f) * std::clamp((kX1 + 2 - x) / 4.0f, 0.0f, 1.0f);
         const float glow = std::max(std::exp(-d / width) * strength, gap * (0.85f + 0.15f * grow));
