@@ -181,7 +181,7 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
     std::vector<bool> drawn;
     int warningsSeen = 0;
     while (!play->hero->dead && !play->hero->won && play->tick < kTickLimit) {
-        player.press(*play->hero, play->doors, play->boxes, *play->fireGrid, play->tick);
+        player.press(*play->hero, play->doors, play->boxes, play->debris, *play->fireGrid, play->tick);
         keys.push_back(HeldKeys());
         Tick();
         int warnings = 0;

@@ -15,7 +15,9 @@ constexpr int32_t kFloorSpacing = 250;
 constexpr int32_t kStep = 3;           // units a walking tick
 constexpr int32_t kSpareTicks = 8;     // beyond the walk, when running past a warning
 constexpr int32_t kJumpTicks = 45;     // what a box in the way costs
-constexpr int32_t kFireDistance = 30;  // a grown flame this close behind: go whatever is ahead
+constexpr int32_t kFireDistance = 120;  // a grown flame this close behind: go whatever is ahead
+constexpr int32_t kReleaseHeight = 215;  // a release point above its floor line
+constexpr int32_t kSafeAfterLanding = 56;  // a chunk rests 70 ticks and needs 20 to reach a head
 
 bool SameFloor(const Rect& body, const Rect& thing) {
     return thing.y <= body.y + body.h && body.y <= thing.y + thing.h;
@@ -61,8 +63,28 @@ bool AssistPlayer::holdsBack(const Hero& hero, const ExplodingDoor& door, Box* c
     return ticks >= DoorWarning::leastTicksLeft(DoorWarning::stage(door, tick));
 }
 
-void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, const FireGrid& fire,
-                         int32_t tick) {
+bool AssistPlayer::debrisHoldsBack(const Hero& hero, FallingDebris* const* debris, bool right, int32_t tick) {
+    const Rect hit = hero.hitRect;
+    bool holds = false;
+    for (int i = 0; i < kDebrisSlots; ++i) {
+        const FallingDebris* point = debris[i];
+        if (point == nullptr) continue;
+        const bool falling = point->chunk->falling;
+        if (wasFalling_[i] && !falling) landedAt_[i] = tick;
+        wasFalling_[i] = falling;
+        const int32_t floorLine = point->y - kReleaseHeight;
+        if (hero.body.y < floorLine - 10 || hero.body.y > floorLine + 20) continue;
+        // Only the column the next steps enter: its chunk falls from x to x + 54.
+        const int32_t gap = right ? point->x - (hit.x + hit.w) : hit.x - (point->x + 54);
+        if (gap < 0 || gap > 2 * kStep) continue;
+        const bool justLanded = !falling && landedAt_[i] != 0 && tick - landedAt_[i] <= kSafeAfterLanding;
+        if (!justLanded) holds = true;
+    }
+    return holds;
+}
+
+void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes,
+                         FallingDebris* const* debris, const FireGrid& fire, int32_t tick) {
     const Rect body = hero.body;
     const int32_t floor = body.y > kTopFloorLine ? 0 : (kTopFloorLine - body.y) / kFloorSpacing + 1;
     const bool right = floor % 2 == 0 && floor < 7;
@@ -71,13 +93,15 @@ void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* con
     for (int i = 0; i < kDoorSlots; ++i) {
         if (doors[i] != nullptr && holdsBack(hero, *doors[i], boxes, right, tick)) blocker = doors[i];
     }
-    if (blocker != nullptr && judgement_.fleesTheFire && FireAtHeels(hero, fire, floor, right)) blocker = nullptr;
-    if (blocker != nullptr && blocker != waitingFor_) ++waits_;
-    waitingFor_ = blocker;
+    const bool debrisAhead = judgement_.watchesTheDebris && debrisHoldsBack(hero, debris, right, tick);
+    bool wait = blocker != nullptr || debrisAhead;
+    if (wait && judgement_.fleesTheFire && FireAtHeels(hero, fire, floor, right)) wait = false;
+    if (wait && blocker != nullptr && blocker != waitingFor_) ++waits_;
+    waitingFor_ = wait ? blocker : nullptr;
 
     ReleaseKey(kKeyLeft);
     ReleaseKey(kKeyRight);
-    if (blocker != nullptr) {
+    if (wait) {
         ReleaseKey(kKeyUp);
         walked_ = false;
         return;

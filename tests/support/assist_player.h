@@ -7,6 +7,7 @@
 
 #include "game/box.h"
 #include "game/exploding_door.h"
+#include "game/falling_debris.h"
 #include "game/fire_grid.h"
 #include "game/hero.h"
 
@@ -18,14 +19,15 @@ public:
     struct Judgement {
         bool runsPastFaintWarnings = true;  // a warning far from its burst leaves time to get by
         bool fleesTheFire = true;           // a door's blast costs less than standing in the fire
+        bool watchesTheDebris = true;       // crosses under a release point just after its chunk landed
     };
 
     AssistPlayer() = default;
     explicit AssistPlayer(Judgement judgement) : judgement_(judgement) {}
 
     // Sets the keys in the input table for the next tick from what the last frame showed.
-    void press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, const FireGrid& fire,
-               int32_t tick);
+    void press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, FallingDebris* const* debris,
+               const FireGrid& fire, int32_t tick);
 
     int waits() const { return waits_; }
 
@@ -33,7 +35,11 @@ private:
     bool holdsBack(const Hero& hero, const ExplodingDoor& door, Box* const* boxes, bool right,
                    int32_t tick) const;
 
+    bool debrisHoldsBack(const Hero& hero, FallingDebris* const* debris, bool right, int32_t tick);
+
     Judgement judgement_;
+    bool wasFalling_[kDebrisSlots] = {};
+    int32_t landedAt_[kDebrisSlots] = {};  // the tick a chunk was last seen to vanish, 0 never
     int32_t lastX_ = 0;
     bool walked_ = false;  // the last call asked for a step
     int waits_ = 0;        // doors stopped for
