@@ -1,8 +1,10 @@
-// Doors ahead on the hero's floor that warn or burst hold him back unless the warning is faint
-// enough to get past in time or the fire behind is closer than the door's blast is costly;
-// everything else is the scripted player's walk: towards the floor's stairwell, a jump when a
-// step makes no headway.
+// A door ahead on the hero's floor that warns or bursts holds him back, unless its warning is
+// faint enough to get past before the burst or the fire would reach him before the door clears;
+// a release point ahead holds him back until its chunk has just landed. Otherwise he walks as
+// the scripted player does: towards the floor's stairwell, with a jump when a step makes no headway.
 #include "tests/support/assist_player.h"
+
+#include <algorithm>
 
 #include "game/door_warning.h"
 #include "input/input_state.h"
@@ -12,15 +14,26 @@ namespace testworld {
 namespace {
 constexpr int32_t kTopFloorLine = 1775;
 constexpr int32_t kFloorSpacing = 250;
-constexpr int32_t kStep = 3;           // units a walking tick
-constexpr int32_t kSpareTicks = 8;     // beyond the walk, when running past a warning
-constexpr int32_t kJumpTicks = 45;     // what a box in the way costs
-constexpr int32_t kFireDistance = 120;  // a grown flame this close behind: go whatever is ahead
+constexpr int32_t kStep = 3;             // units a walking tick
+constexpr int32_t kSpareTicks = 2;       // beyond the walk, when running past a warning
+constexpr int32_t kJumpTicks = 30;       // what a box in the way costs
+constexpr int32_t kLongestFuse = 229;    // what the faintest warning may still have to go
+constexpr int32_t kBurstTicks = 90;      // 18 pictures of 5 ticks
 constexpr int32_t kReleaseHeight = 215;  // a release point above its floor line
-constexpr int32_t kSafeAfterLanding = 56;  // a chunk rests 70 ticks and needs 20 to reach a head
+constexpr int32_t kChunkWidth = 54;
+// A chunk rests 70 ticks after landing and falls 20 more before it reaches a head; crossing
+// its column takes 30.
+constexpr int32_t kSafeAfterLanding = 56;
+constexpr int32_t kFireAtHand = 5;    // ticks: a chunk costs less than the fire
+constexpr int32_t kRoomToBack = 100;  // ticks of fire behind that leave room to back off
 
 bool SameFloor(const Rect& body, const Rect& thing) {
     return thing.y <= body.y + body.h && body.y <= thing.y + thing.h;
+}
+
+bool OnFloorOf(const Rect& body, const FallingDebris& point) {
+    const int32_t floorLine = point.y - kReleaseHeight;
+    return body.y >= floorLine - 10 && body.y <= floorLine + 20;
 }
 
 // The hit area has not reached the rectangle yet, seen in the walking direction.
@@ -28,21 +41,43 @@ bool Ahead(const Rect& hit, const Rect& thing, bool right) {
     return right ? hit.x + hit.w < thing.x : hit.x > thing.x + thing.w;
 }
 
-bool FireAtHeels(const Hero& hero, const FireGrid& fire, int floor, bool right) {
+// Ticks until the nearest grown flame behind reaches the hit area: the fire's grown edge
+// creeps up at about half a walking pace.
+int32_t FireTicks(const Hero& hero, const FireGrid& fire, int floor, bool right) {
     const Rect hit = hero.hitRect;
+    int32_t nearest = 1 << 20;
     for (int slot = 0; slot < kFireSlots; ++slot) {
         const Flame* flame = fire.at(floor, slot);
         if (flame == nullptr || flame->growing) continue;
         const Rect r = flame->rect;
-        const int32_t gap = right ? hit.x - (r.x + r.w) : r.x - (hit.x + hit.w);
-        if (gap <= kFireDistance) return true;
+        nearest = std::min(nearest, right ? hit.x - (r.x + r.w) : r.x - (hit.x + hit.w));
+    }
+    return nearest * 2 / 3;
+}
+
+// The longest the door can still bar the way, as its picture tells: what is left of the
+// burst, or the most its warning's stage leaves and a whole burst after it.
+int32_t LongestHold(const ExplodingDoor& door, int32_t tick) {
+    if (door.exploding) return (18 - door.frame) * 5;
+    const int stage = DoorWarning::stage(door, tick);
+    const int32_t most =
+        stage == 0 ? kLongestFuse : DoorWarning::leastTicksLeft(stage) + DoorWarning::kTicksPerStage - 1;
+    return most + kBurstTicks;
+}
+
+bool UnderDebris(const Hero& hero, FallingDebris* const* debris) {
+    const Rect hit = hero.hitRect;
+    for (int i = 0; i < kDebrisSlots; ++i) {
+        const FallingDebris* point = debris[i];
+        if (point == nullptr || !OnFloorOf(hero.body, *point)) continue;
+        if (hit.x <= point->x + kChunkWidth && point->x <= hit.x + hit.w) return true;
     }
     return false;
 }
 }  // namespace
 
-bool AssistPlayer::holdsBack(const Hero& hero, const ExplodingDoor& door, Box* const* boxes, bool right,
-                             int32_t tick) const {
+bool AssistPlayer::doorHoldsBack(const Hero& hero, const ExplodingDoor& door, Box* const* boxes, bool right,
+                                 int32_t tick) const {
     const Rect hit = hero.hitRect;
     const Rect place = door.rect;
     if (!SameFloor(hero.body, place) || !Ahead(hit, place, right)) return false;
@@ -69,13 +104,13 @@ bool AssistPlayer::debrisHoldsBack(const Hero& hero, FallingDebris* const* debri
     for (int i = 0; i < kDebrisSlots; ++i) {
         const FallingDebris* point = debris[i];
         if (point == nullptr) continue;
+        // A chunk is drawn only while it falls: its vanishing is the landing.
         const bool falling = point->chunk->falling;
         if (wasFalling_[i] && !falling) landedAt_[i] = tick;
         wasFalling_[i] = falling;
-        const int32_t floorLine = point->y - kReleaseHeight;
-        if (hero.body.y < floorLine - 10 || hero.body.y > floorLine + 20) continue;
-        // Only the column the next steps enter: its chunk falls from x to x + 54.
-        const int32_t gap = right ? point->x - (hit.x + hit.w) : hit.x - (point->x + 54);
+        if (!OnFloorOf(hero.body, *point)) continue;
+        // Only the column the next steps enter.
+        const int32_t gap = right ? point->x - (hit.x + hit.w) : hit.x - (point->x + kChunkWidth);
         if (gap < 0 || gap > 2 * kStep) continue;
         const bool justLanded = !falling && landedAt_[i] != 0 && tick - landedAt_[i] <= kSafeAfterLanding;
         if (!justLanded) holds = true;
@@ -89,24 +124,33 @@ void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* con
     const int32_t floor = body.y > kTopFloorLine ? 0 : (kTopFloorLine - body.y) / kFloorSpacing + 1;
     const bool right = floor % 2 == 0 && floor < 7;
 
-    const ExplodingDoor* blocker = nullptr;
+    const ExplodingDoor* door = nullptr;
     for (int i = 0; i < kDoorSlots; ++i) {
-        if (doors[i] != nullptr && holdsBack(hero, *doors[i], boxes, right, tick)) blocker = doors[i];
+        if (doors[i] != nullptr && doorHoldsBack(hero, *doors[i], boxes, right, tick)) door = doors[i];
     }
-    const bool debrisAhead = judgement_.watchesTheDebris && debrisHoldsBack(hero, debris, right, tick);
-    bool wait = blocker != nullptr || debrisAhead;
-    if (wait && judgement_.fleesTheFire && FireAtHeels(hero, fire, floor, right)) wait = false;
-    if (wait && blocker != nullptr && blocker != waitingFor_) ++waits_;
-    waitingFor_ = wait ? blocker : nullptr;
+    const bool chunkAhead = judgement_.watchesTheDebris && debrisHoldsBack(hero, debris, right, tick);
+    const int32_t fireTicks = FireTicks(hero, fire, floor, right);
+    bool wait = door != nullptr || chunkAhead;
+    if (wait && judgement_.fleesTheFire) {
+        // Waiting in the fire costs a point a tick and never ends; a blast costs 20 once.
+        if (door != nullptr && LongestHold(*door, tick) > fireTicks) wait = false;
+        if (door == nullptr && fireTicks < kFireAtHand) wait = false;
+    }
+
+    int step = wait ? 0 : (right ? 1 : -1);
+    // Waiting under a release point is asking for its chunk: back out of the column.
+    if (step == 0 && judgement_.watchesTheDebris && fireTicks >= kRoomToBack && UnderDebris(hero, debris)) {
+        step = right ? -1 : 1;
+    }
 
     ReleaseKey(kKeyLeft);
     ReleaseKey(kKeyRight);
-    if (wait) {
+    if (step == 0) {
         ReleaseKey(kKeyUp);
         walked_ = false;
         return;
     }
-    PressKey(right ? kKeyRight : kKeyLeft);
+    PressKey(step > 0 ? kKeyRight : kKeyLeft);
     const bool stuck = hero.grounded && walked_ && body.x == lastX_;
     if (stuck && !IsKeyDown(kKeyUp)) {
         PressKey(kKeyUp);

@@ -1,5 +1,6 @@
-// The layouts that the never-waiting scripted player loses to the doors, played by a player who
-// sees only what assist mode shows: the door warnings, the bursts and what is left of them.
+// The seeded layouts played three ways: by the scripted player who never waits, by a player who
+// only stops at what assist mode shows and waits it out, and by one who also weighs the fire
+// and the debris that the screen shows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,15 +16,14 @@ namespace {
 constexpr int32_t kTickLimit = 20000;
 constexpr unsigned kLayouts = 200;
 
-struct Outcome {
-    bool won = false;
-    bool dead = false;
-    int32_t ticks = 0;
-    int32_t health = 0;
+struct Tally {
+    int won = 0;
+    int dead = 0;
+    long healthLeft = 0;  // summed over the wins
 };
 
 template <typename Steer>
-Outcome Play(unsigned seed, Steer steer) {
+void Play(unsigned seed, Steer steer, Tally& tally) {
     ResetInputState();
     testworld::World world;
     world.place(seed);
@@ -32,44 +32,38 @@ Outcome Play(unsigned seed, Steer steer) {
         world.tick();
     }
     ResetInputState();
-    return Outcome{world.hero.won, world.hero.dead, world.ticks, world.hero.health};
-}
-
-Outcome PlayBlind(unsigned seed) {
-    testworld::ScriptedPlayer player;
-    return Play(seed, [&](testworld::World& w) { player.press(w.hero); });
-}
-
-Outcome PlayAssisted(unsigned seed) {
-    testworld::AssistPlayer player;
-    return Play(seed, [&](testworld::World& w) { player.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); });
-}
-
-TEST(AssistPlaythroughTest, ReadingTheWarningsWinsFarMoreLayoutsThanPlayingBlind) {
-    int blindWins = 0;
-    int assistedWins = 0;
-    int assistedDeaths = 0;
-    long healthLeft = 0;
-    for (unsigned seed = 1; seed <= kLayouts; ++seed) {
-        if (PlayBlind(seed).won) ++blindWins;
-        const Outcome assisted = PlayAssisted(seed);
-        if (assisted.won) {
-            ++assistedWins;
-            healthLeft += assisted.health;
-        } else if (assisted.dead) {
-            ++assistedDeaths;
-        } else {
-            ADD_FAILURE() << "seed " << seed << ": no end after " << assisted.ticks << " ticks";
-        }
+    if (world.hero.won) {
+        ++tally.won;
+        tally.healthLeft += world.hero.health;
+    } else if (world.hero.dead) {
+        ++tally.dead;
+    } else {
+        ADD_FAILURE() << "seed " << seed << ": no end after " << world.ticks << " ticks";
     }
-    std::printf("of %u layouts: blind scripted player won %d (%.1f %%), assisted player won %d (%.1f %%), "
-                "died %d; mean health left in a win %.1f\n",
-                kLayouts, blindWins, 100.0 * blindWins / kLayouts, assistedWins, 100.0 * assistedWins / kLayouts,
-                assistedDeaths, assistedWins ? static_cast<double>(healthLeft) / assistedWins : 0.0);
-    // The player wins 120 of the 200 (60 %): the fire catching up while he waits, and the debris,
-    // take the rest. Half the layouts is the floor below which his reading has broken.
-    EXPECT_GE(assistedWins * 2, static_cast<int>(kLayouts));
-    EXPECT_GT(assistedWins, 4 * blindWins);
+}
+
+void Print(const char* who, const Tally& t) {
+    std::printf("%-34s won %3d of %u (%5.1f %%), died %3d, mean health left in a win %.1f\n", who, t.won, kLayouts,
+                100.0 * t.won / kLayouts, t.dead, t.won ? static_cast<double>(t.healthLeft) / t.won : 0.0);
+}
+
+TEST(AssistPlaythroughTest, ReadingWhatAssistShowsWinsFourLayoutsInFive) {
+    Tally blind, plain, judged;
+    for (unsigned seed = 1; seed <= kLayouts; ++seed) {
+        testworld::ScriptedPlayer never;
+        Play(seed, [&](testworld::World& w) { never.press(w.hero); }, blind);
+        testworld::AssistPlayer waits(testworld::AssistPlayer::Judgement{false, false, false});
+        Play(seed, [&](testworld::World& w) { waits.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
+             plain);
+        testworld::AssistPlayer weighs;
+        Play(seed, [&](testworld::World& w) { weighs.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
+             judged);
+    }
+    Print("scripted player, never waits:", blind);
+    Print("stops at every warning:", plain);
+    Print("also weighs fire and debris:", judged);
+    EXPECT_GE(judged.won * 5, 4 * static_cast<int>(kLayouts));
+    EXPECT_GT(judged.won, blind.won);
 }
 
 }  // namespace
