@@ -185,11 +185,22 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
         keys.push_back(HeldKeys());
         Tick();
         int warnings = 0;
-        for (const ExplodingDoor* door : play->doors) warnings += door != nullptr && DoorWarning::shows(*door);
+        std::string shot;
+        for (int slot = 0; slot < kDoorSlots; ++slot) {
+            const ExplodingDoor* door = play->doors[slot];
+            if (door == nullptr || !DoorWarning::shows(*door)) continue;
+            ++warnings;
+            const int32_t left = DoorWarning::ticksLeft(*door, play->tick);
+            if (left == door->delay || left == 1) {
+                shot = "replay-door" + std::to_string(slot) + (left == 1 ? "-burst-next" : "-armed");
+            }
+        }
         warningsSeen += warnings;
         // Software GL is slow: every fourth frame with a warning up is enough to draw its pictures.
-        drawn.push_back(warnings > 0 && play->tick % 4 == 0);
+        const bool saving = std::getenv("VELMOR_ASSIST_SHOTS") && !shot.empty();
+        drawn.push_back((warnings > 0 && play->tick % 4 == 0) || saving);
         if (drawn.back()) play->draw();
+        if (saving) SaveShot(shot.c_str());
     }
     const End assisted = end();
     delete play;
