@@ -18,7 +18,7 @@ int DoorWarning::stage(const ExplodingDoor& door, int32_t tick) {
 int32_t DoorWarning::leastTicksLeft(int stage) { return (kStages - 1 - stage) * kTicksPerStage + 1; }
 
 int DoorWarning::frame(const ExplodingDoor& door, int32_t tick) {
-    // The phase follows the clock, not the trigger: rand() is never touched by a draw.
+    // The phase follows the tick alone, so warnings curl in step and a draw needs no random numbers.
     const int phase = static_cast<int>((tick / kTicksPerPhase) % kPhases);
     return stage(door, tick) * kPhases + phase;
 }
