@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     InitGLState();
     InitAudio();  // without a device the game runs silently
     currentMenu = new MainMenu();
+    currentMenu->assistSwitch.setOn(playOptions.assist);
 
     glutReshapeFunc(ResizeView);
     glutDisplayFunc(OnDisplay);

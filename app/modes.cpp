@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "input/input_state.h"
+#include "play/play_options.h"
 #include "play/play_state.h"
 #include "menu/main_menu.h"
 
@@ -29,6 +30,7 @@ void OnIdle() {
     if (menuActive && currentMenu->wantsNewGame()) {
         menuActive = false;
         playActive = true;
+        playOptions.assist = currentMenu->assistSwitch.isOn();
         delete currentMenu;
         currentMenu = nullptr;
         currentPlay = new PlayState();
@@ -40,6 +42,7 @@ void OnIdle() {
         delete currentPlay;
         currentPlay = nullptr;
         currentMenu = new MainMenu();
+        currentMenu->assistSwitch.setOn(playOptions.assist);
     }
     // A fresh menu starts with its requests clear, so it never exits here.
     if (menuActive && currentMenu->wantsExit()) {

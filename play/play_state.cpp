@@ -54,6 +54,8 @@ PlayState::PlayState() {
     tick = 0;
 
     loadTextures();
+    assist = playOptions.assist;
+    if (assist) loadWarningTextures();
     buildDisplayLists();
     if (soundOn) loadSounds();
     // SDL_mixer's channel calls read its channel table unchecked, and without an audio device
@@ -88,6 +90,7 @@ PlayState::~PlayState() {
     glDeleteTextures(2, &textures[66]);
     glDeleteTextures(16, &textures[88]);
     glDeleteTextures(2, &textures[104]);
+    glDeleteTextures(DoorWarning::kFrames, warningTextures);
 
     glDeleteLists(tileLists, tileCount);
     const unsigned int pairs[] = {heroQuads, boxQuads, iconQuads, barQuads, doorQuads,

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "tools/building_painter.h"
+#include "game/door_warning.h"
 #include "tools/door_painter.h"
 #include "tools/flame_painter.h"
 #include "tools/font_painter.h"
@@ -20,6 +21,7 @@
 #include "tools/prop_painter.h"
 #include "tools/sound_synth.h"
 #include "tools/tga_writer.h"
+#include "tools/warning_painter.h"
 #include "tools/wav_writer.h"
 
 namespace {
@@ -93,6 +95,9 @@ void EachFile(const Fonts& fonts, const FileSink& sink) {
     tga("pic/box/01.tga", [] { return PropPainter::box(1); }, Packing::kRaw);
     for (int i = 0; i < DoorPainter::kFrames; ++i)
         tga(Numbered("pic/expdoor/", i, "tga"), [i] { return DoorPainter::paint(i); }, Packing::kRaw);
+    // Loaded only in assist mode.
+    for (int i = 0; i < DoorWarning::kFrames; ++i)
+        tga(Numbered("pic/expdoor/warn/", i, "tga"), [i] { return WarningPainter::paint(i); }, Packing::kRunLength);
     for (int i = 0; i < FlamePainter::kFrames; ++i)
         tga(Numbered("pic/flame/", i, "tga"), [i] { return FlamePainter::paint(i); }, Packing::kRunLength);
     tga("pic/wall/00.tga", &PropPainter::slab, Packing::kRaw);

@@ -10,6 +10,7 @@
 
 #include "app/display.h"
 #include "input/input_state.h"
+#include "play/play_options.h"
 #include "play/play_state.h"
 #include "gl_test.h"
 #include "menu/main_menu.h"
@@ -185,3 +186,34 @@ TEST(DisplayTest, InitGLStateCullsBackFacesAndTextures) {
 }
 
 }  // namespace
+
+// The A key's choice in the menu reaches the play-through it starts and the menu after it.
+TEST(ModesAssistTest, TheMenusSwitchCarriesIntoThePlayAndBack) {
+    const PlayOptions saved = playOptions;
+    ResetInputState();
+    gltest::ResetState();
+    playOptions.assist = false;
+    menuActive = true;
+    playActive = false;
+    currentMenu = new MainMenu();
+    PressKey('a');
+    OnIdle();
+    ReleaseKey('a');
+    ASSERT_TRUE(currentMenu->assistSwitch.isOn());
+    ClickNew();
+    OnIdle();
+    ASSERT_NE(currentPlay, nullptr);
+    EXPECT_TRUE(currentPlay->assist);
+    OnPassiveMotion(10, 10);
+    PressKey(kEsc);
+    OnIdle();
+    ASSERT_NE(currentMenu, nullptr);
+    EXPECT_TRUE(currentMenu->assistSwitch.isOn()) << "the next menu forgot the switch";
+    delete currentMenu;
+    currentMenu = nullptr;
+    menuActive = true;
+    playActive = false;
+    playOptions = saved;
+    ResetInputState();
+    gltest::ResetState();
+}
