@@ -120,15 +120,20 @@ abandon() {
 declare -A seconds peaks
 intact_seconds=
 
+rows_failed=0
 for row in "${rows[@]}"; do
   IFS='|' read -r name expect_status expect_lines <<<"$row"
   say "$name"
+  failures_before=$failures
   dir="$work/$name"
   mkdir -p "$dir"
   cp -r "$build/pic" "$build/sfx" "$dir/"
   (cd "$dir" && "damage_$name")
 
-  start "$dir" SDL_AUDIODRIVER=dummy || continue
+  if ! start "$dir" SDL_AUDIODRIVER=dummy; then
+    rows_failed=$((rows_failed + 1))
+    continue
+  fi
   xdotool mousemove "${away[@]}"
   shot menu
   began=$(now)
@@ -138,6 +143,7 @@ for row in "${rows[@]}"; do
   if ! poll 1200 play_shown_or_ended; then
     fail "$name: neither a play frame nor the end of the game within two minutes of New"
     abandon
+    rows_failed=$((rows_failed + 1))
     continue
   fi
 
@@ -147,6 +153,7 @@ for row in "${rows[@]}"; do
       wait "$pid" || status=$?
       pid=
       fail "$name: the game ended with status $status on New: $(cat "$work/stderr")"
+      rows_failed=$((rows_failed + 1))
       continue
     fi
     seconds[$name]=$(awk -v a="$began" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }')
@@ -195,6 +202,7 @@ $want"
     [ "${peaks[$name]}" -lt "$limit_kb" ] || fail "$name: peak resident memory ${peaks[$name]} kB, limit $limit_kb kB"
   fi
   rm -rf "$dir"
+  [ "$failures" = "$failures_before" ] || rows_failed=$((rows_failed + 1))
 done
 
 say "time from New to the first play frame, and peak resident memory"
@@ -205,4 +213,5 @@ for row in "${rows[@]}"; do
   printf -- '-- %-28s %5s s (%s s against intact)  %6s kB\n' "$name" "${seconds[$name]}" "$extra" "${peaks[$name]}"
 done
 
-finish damaged_files
+echo "damaged_files: $((${#rows[@]} - rows_failed)) passed, $rows_failed failed"
+[ "$failures" = 0 ]
