@@ -43,8 +43,9 @@ bool UploadTexture(unsigned int* texture, Image* image) {
     glGenTextures(1, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, *texture);
-    // Errors left by earlier calls would be taken for this upload's.
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    // Errors left by earlier calls would be taken for this upload's. Bounded, because a GL
+    // without a current context may report an error on every call.
+    for (int stale = 0; stale < 16 && glGetError() != GL_NO_ERROR; ++stale) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, image->components, image->width, image->height, 0, format,
                  GL_UNSIGNED_BYTE, image->pixels);

@@ -1,4 +1,5 @@
-// The header checked here, then SDL_LoadBMP_RW on the same stream, converted to packed RGB rows in the order a BMP file stores them (bottom first).
+// The header checked first, then SDL_LoadBMP_RW on the same stream, converted to packed RGB rows
+// in the order a BMP file stores them (bottom first).
 #include "platform/bmp_file.h"
 
 #include <SDL.h>
