@@ -96,6 +96,12 @@ play_shown() {
 }
 play_shown_or_ended() { game_ended || play_shown; }
 
+# The menu is drawn once its New button is: the first shot of it is the one Esc must bring back.
+menu_shown() {
+  shot menu
+  [ "$(convert "$work/menu.png" -crop 10x10+535+90 +repage -format '%[fx:maxima]' info:)" != 0 ]
+}
+
 menu_back() {
   shot menu-again
   local match
@@ -135,12 +141,20 @@ for row in "${rows[@]}"; do
     continue
   fi
   xdotool mousemove "${away[@]}"
-  shot menu
+  if ! poll 600 menu_shown; then
+    fail "$name: the menu's New button was not drawn within a minute"
+    abandon
+    rows_failed=$((rows_failed + 1))
+    continue
+  fi
   began=$(now)
+  # The click stays latched until the pointer moves, so it moves away only once the click is taken.
   xdotool mousemove "${on_new[@]}" click 1
-  xdotool mousemove "${away[@]}"
   # Generous: a sanitizer build on a loaded two-core machine loads slowly.
-  if ! poll 1200 play_shown_or_ended; then
+  shown=0
+  poll 1200 play_shown_or_ended && shown=1
+  xdotool mousemove "${away[@]}"
+  if [ "$shown" = 0 ]; then
     fail "$name: neither a play frame nor the end of the game within two minutes of New"
     abandon
     rows_failed=$((rows_failed + 1))
@@ -160,10 +174,10 @@ for row in "${rows[@]}"; do
     [ "$name" = intact ] && intact_seconds=${seconds[$name]}
     sleep 1  # about a second of play
     peaks[$name]=$(peak_kb)
+    # Held until the menu is back, so that a slow tick cannot miss it.
     xdotool keydown Escape
-    sleep 0.2
-    xdotool keyup Escape
     poll 600 menu_back || fail "$name: Esc did not bring back the menu"
+    xdotool keyup Escape
     xdotool mousemove "${on_exit[@]}" click 1
     status=running
     if poll 600 game_ended; then
