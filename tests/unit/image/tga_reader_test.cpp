@@ -278,6 +278,8 @@ TEST_F(TgaReaderTest, FilesAreClosedOnEveryPath) {
     EXPECT_NE(load(TgaHeader(2, 1, 1, 24) + kP), nullptr);
     EXPECT_NE(load(TgaHeader(10, 1, 1, 24) + Bytes{0x80} + kP), nullptr);
     EXPECT_EQ(load(Bytes{1, 2, 3}), nullptr);
+    expectRefused(TgaHeader(2, 4, 4, 24));                             // uncompressed, short
+    expectRefused(TgaHeader(10, 300, 1, 24) + Bytes{0xFF, 1, 2, 3});    // run-length, short
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
