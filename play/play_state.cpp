@@ -17,15 +17,22 @@
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 #include "play/play_options.h"
 
 namespace {
 
 constexpr double kTickMilliseconds = 10.0;
 
+// A FIFO in place of a sound would block SDL's own open for ever.
 Mix_Chunk* LoadSound(const char* path) {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-    if (!stream) return nullptr;
+    FILE* file = OpenRegularStream(path);
+    if (!file) return nullptr;
+    SDL_RWops* stream = SDL_RWFromFP(file, 1);
+    if (!stream) {
+        std::fclose(file);
+        return nullptr;
+    }
     return Mix_LoadWAV_RW(stream, 1);
 }
 
