@@ -9,6 +9,8 @@
 #include "app/audio.h"
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/focus_watch.h"
+#include "app/full_screen.h"
 #include "input/input_state.h"
 #include "app/modes.h"
 #include "menu/main_menu.h"
@@ -56,8 +58,11 @@ int main(int argc, char** argv) {
     glutKeyboardUpFunc(OnKeyUp);
     glutSpecialFunc(OnSpecialDown);
     glutSpecialUpFunc(OnSpecialUp);
-    glutMouseFunc(OnMouseButton);
-    glutPassiveMotionFunc(OnPassiveMotion);
+    // The pointer is mapped back through full screen's letterbox before the table sees it.
+    glutMouseFunc(OnMouseButtonInView);
+    glutPassiveMotionFunc(OnPassiveMotionInView);
+    // Keys released while another window has the keyboard never reach us.
+    glutEntryFunc(OnEntry);
     glutIdleFunc(OnIdle);
     glutMainLoop();
     return 0;

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "app/play_pause.h"
+#include "app/step_commands.h"
 #include "input/input_state.h"
 #include "play/play_state.h"
 #include "menu/main_menu.h"
@@ -22,8 +24,12 @@ void OnDisplay() {
 }
 
 void OnIdle() {
-    if (menuActive) currentMenu->update();
-    if (playActive) currentPlay->update();
+    const StepCommands step = TakeStepCommands();
+    if (menuActive) {
+        currentMenu->update();
+        currentMenu->takeCommands(step.commands);
+    }
+    if (playActive && !StepPause(currentPlay, step)) currentPlay->update();
 
     // A play-through created here gets its first tick in the next call.
     if (menuActive && currentMenu->wantsNewGame()) {
@@ -39,6 +45,7 @@ void OnIdle() {
         playActive = false;
         delete currentPlay;
         currentPlay = nullptr;
+        EndPause();
         currentMenu = new MainMenu();
     }
     // A fresh menu starts with its requests clear, so it never exits here.

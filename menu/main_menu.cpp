@@ -5,6 +5,7 @@
 
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
+#include "input/command_keys.h"
 #include "menu/menu_button.h"
 
 MainMenu::MainMenu()
@@ -51,11 +52,19 @@ void MainMenu::buildQuads() {
 unsigned int MainMenu::buildQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return BuildSingleQuad(x1, y1, x2, y2); }
 
 void MainMenu::update() {
+    clickGuard.update();
     newButton->update();
     exitButton->update();
-    if (newButton->isClicked()) newGameRequested = true;
-    if (exitButton->isClicked()) exitRequested = true;
+    if (clickGuard.fresh()) {
+        if (newButton->isClicked()) newGameRequested = true;
+        if (exitButton->isClicked()) exitRequested = true;
+    }
     glutPostRedisplay();
+}
+
+void MainMenu::takeCommands(unsigned commands) {
+    if (commands & kCommandStart) newGameRequested = true;
+    if (commands & kCommandQuit) exitRequested = true;
 }
 
 void MainMenu::draw() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "input/fresh_click_guard.h"
+
 class MenuButton;
 
 class MainMenu {
@@ -16,6 +18,9 @@ public:
 
     void update();  // one menu step: hit-tests both buttons, records clicks, asks for a redisplay
     void draw();    // one whole frame, swapped
+
+    // The keys of one step: Enter asks for a new game, Q for the exit.
+    void takeCommands(unsigned commands);
 
     bool wantsNewGame() const { return newGameRequested; }
     bool wantsExit() const { return exitRequested; }
@@ -37,4 +42,7 @@ public:
     unsigned int backgroundTexture;
     unsigned int buttonQuad;      // 256 x 64, for both buttons and the glow
     unsigned int backgroundQuad;  // 600 x 600
+    // A left-button flag left over from before this menu (the click on New that started the
+    // play-through Esc just ended) clicks nothing until it clears or a new button event comes.
+    FreshClickGuard clickGuard;
 };

@@ -74,6 +74,8 @@ public:
     void drawHero(const Hero* hero);
     void drawFlame(const Flame* flame);
     void drawHud(const Hero* hero);
+    // "PAUSED" in the game's font over the frame, in screen coordinates.
+    void drawPausedBanner();
 
     // The texture name in picture slot 0..105, or the chunk in sound slot 106..109.
     unsigned int texture(int slot) const { return textures[slot]; }
@@ -106,6 +108,8 @@ public:
     // The slot table in two typed halves (a chunk pointer does not fit a texture name), numbered as one.
     unsigned int textures[kTextureSlots] = {};
     Mix_Chunk* chunks[kSoundSlots] = {};
+    // Set by the shell while the play-through is paused; only the drawing reads it.
+    bool paused = false;
 
 private:
     void playOnce(int channel, int slot);
