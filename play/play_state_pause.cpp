@@ -12,8 +12,8 @@ void PlayState::drawPausedBanner() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(1, 1, 1, 1);
     glBindTexture(GL_TEXTURE_2D, textures[66]);
-    // Six glyphs at scale 2 span x + 20 to x + 152: centred on the screen, above "GAME OVER".
-    font->drawText("PAUSED", 314, 360, 2.0f);
+    // Six glyphs at scale 2 span x + 20 to x + 152: centred, near the top, clear of the hero and the end messages.
+    font->drawText("PAUSED", 314, 520, 2.0f);
     glDisable(GL_BLEND);
     glPopMatrix();
 }
