@@ -230,4 +230,9 @@ xdotool key q
 stop_game
 [ "$status" = 0 ] || fail "Q in the menu: status '$status', expected 0"
 
+say "no clipped sample in all that was mixed"
+clipped=$(od -An -v -td2 -w2 "$audio" | awk '$1 == 32767 || $1 == -32768 { n++ } END { print n + 0 }')
+[ "$clipped" = 0 ] || fail "$clipped clipped samples in the mixed sound"
+say "$clipped clipped samples in $(($(stat -c %s "$audio") / 2))"
+
 finish comforts
