@@ -11,6 +11,7 @@
 #include "app/display.h"
 #include "app/focus_watch.h"
 #include "app/full_screen.h"
+#include "app/gamepad.h"
 #include "input/input_state.h"
 #include "app/modes.h"
 #include "menu/main_menu.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     InitDisplay(options.window ? 0 : 1);
     InitGLState();
     InitAudio();  // without a device the game runs silently
+    OpenGamepad();
     currentMenu = new MainMenu();
 
     glutReshapeFunc(ResizeView);

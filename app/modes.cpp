@@ -28,6 +28,7 @@ void OnIdle() {
     if (menuActive) {
         currentMenu->update();
         currentMenu->takeCommands(step.commands);
+        currentMenu->navigate(step.menuMove, step.menuPress);
     }
     if (playActive && !StepPause(currentPlay, step)) currentPlay->update();
 

@@ -3,6 +3,7 @@
 
 #include "app/focus_watch.h"
 #include "app/full_screen.h"
+#include "app/gamepad.h"
 #include "app/sound_switch.h"
 #include "input/command_keys.h"
 
@@ -11,6 +12,7 @@ StepCommands TakeStepCommands() {
     WatchFocus();
     step.keyboardLost = TakeKeyboardLost();
     step.commands = commandKeys.take();
+    PollGamepad(&step);
     if (step.commands & kCommandMute) ToggleMute();
     if (step.commands & kCommandFullScreen) ToggleFullScreen();
     return step;

@@ -62,6 +62,15 @@ void MainMenu::update() {
     glutPostRedisplay();
 }
 
+void MainMenu::navigate(int move, bool press) {
+    if (move < 0) selected = newButton;
+    if (move > 0) selected = exitButton;
+    if (!press) return;
+    if (selected == newButton) newGameRequested = true;
+    if (selected == exitButton) exitRequested = true;
+    if (!selected) selected = newButton;
+}
+
 void MainMenu::takeCommands(unsigned commands) {
     if (commands & kCommandStart) newGameRequested = true;
     if (commands & kCommandQuit) exitRequested = true;
@@ -87,7 +96,7 @@ void MainMenu::drawButton(const MenuButton* button) {
     glLoadIdentity();
     glTranslatef(static_cast<GLfloat>(button->rect.x - 8), static_cast<GLfloat>(button->rect.y - 7), 0);
     glCallList(buttonQuad);
-    if (button->isHovered()) {
+    if (button->isHovered() || button == selected) {
         // Each channel becomes 2 x glow x button, clamped: white glow doubles, mid-grey keeps.
         glEnable(GL_BLEND);
         glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);

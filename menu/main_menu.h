@@ -21,6 +21,9 @@ public:
 
     // The keys of one step: Enter asks for a new game, Q for the exit.
     void takeCommands(unsigned commands);
+    // The gamepad's step: move -1 selects New, +1 Exit; a press clicks the selected button, or
+    // selects New when none is. The selected button glows as a hovered one does.
+    void navigate(int move, bool press);
 
     bool wantsNewGame() const { return newGameRequested; }
     bool wantsExit() const { return exitRequested; }
@@ -45,4 +48,5 @@ public:
     // A left-button flag left over from before this menu (the click on New that started the
     // play-through Esc just ended) clicks nothing until it clears or a new button event comes.
     FreshClickGuard clickGuard;
+    const MenuButton* selected = nullptr;  // none until the gamepad moves
 };
