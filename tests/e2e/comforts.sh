@@ -123,24 +123,25 @@ sleep 0.5
 shot resumed-2
 [ "$(differing_pixels "$work/paused-2.png" "$work/resumed-1.png")" != 0 ] || fail "P did not resume"
 above 0.001 "$(ink resumed-1 132 32 334 48)" || fail "PAUSED stayed after P"
-cam_walking=$(camera_x walking)
-cam_1=$(camera_x resumed-1)
-cam_2=$(camera_x resumed-2)
-[ "$cam_walking" -lt -80 ] || fail "holding Right did not walk the hero (camera x $cam_walking)"
-[ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released off the window (camera x $cam_1 -> $cam_2)"
 xdotool keydown Right
 sleep 0.5
 xdotool keyup Right
 sleep 0.3
 shot walked-again
+# Paused again before the slow picture searches, so the fire cannot reach him meanwhile.
+xdotool key p
+sleep 0.5
+shot p-paused-1
+cam_walking=$(camera_x walking)
+cam_1=$(camera_x resumed-1)
+cam_2=$(camera_x resumed-2)
+[ "$cam_walking" -lt -80 ] || fail "holding Right did not walk the hero (camera x $cam_walking)"
+[ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released off the window (camera x $cam_1 -> $cam_2)"
 cam_3=$(camera_x walked-again)
 [ "$cam_3" -lt "$cam_2" ] || fail "the hero could not walk on: the still check above proved nothing (camera x $cam_2 -> $cam_3)"
 say "camera x: walking $cam_walking, after the release $cam_1 and $cam_2, walking again $cam_3"
 
 say "P pauses, Esc leaves the pause for the menu"
-xdotool key p
-sleep 0.5
-shot p-paused-1
 sleep 1
 shot p-paused-2
 [ "$(differing_pixels "$work/p-paused-1.png" "$work/p-paused-2.png")" = 0 ] || fail "P did not pause"
@@ -175,6 +176,61 @@ xdotool keyup Right
 [ "$muted" = 0 ] || fail "M did not silence the game: $muted loud bytes in 1 s"
 above "$unmuted" 1000 || fail "a second M did not bring the sound back ($unmuted loud bytes)"
 say "loud bytes in 1 s: muted $muted, unmuted again $unmuted"
+xdotool keydown Escape
+sleep 0.2
+xdotool keyup Escape
+poll 50 menu_shown || fail "Esc did not bring back the menu"
+
+say "a key released while another window has the keyboard"
+# A desktop's window switch: another window takes the input focus while the pointer stays.
+cc -o "$work/take_focus" -x c - -lX11 <<'EOF2'
+/* Maps a small window off the game's and gives it the input focus; waits to be killed. */
+#include <X11/Xlib.h>
+#include <unistd.h>
+int main(void) {
+    Display* d = XOpenDisplay(NULL);
+    if (!d) return 2;
+    Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 900, 100, 100, 100, 0, 0, 0);
+    XSelectInput(d, w, StructureNotifyMask);
+    XMapWindow(d, w);
+    XEvent e;
+    do XNextEvent(d, &e); while (e.type != MapNotify);
+    XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+    for (;;) pause();
+}
+EOF2
+xdotool key Return
+poll 100 play_shown || fail "Enter did not start the third play-through"
+xdotool keydown Right
+sleep 1.5
+"$work/take_focus" &
+focus_pid=$!
+sleep 0.5
+xdotool keyup Right
+sleep 0.3
+kill "$focus_pid"
+wait "$focus_pid" 2>/dev/null || true
+sleep 0.3
+shot focus-paused
+above "$(ink focus-paused 132 32 334 48)" 0.05 || fail "the game did not pause when another window took the keyboard"
+xdotool key p
+sleep 0.3
+shot focus-resumed-1
+sleep 0.5
+shot focus-resumed-2
+xdotool keydown Right
+sleep 0.5
+xdotool keyup Right
+sleep 0.3
+shot focus-walked
+xdotool key p
+cam_1=$(camera_x focus-resumed-1)
+cam_2=$(camera_x focus-resumed-2)
+[ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released in another window (camera x $cam_1 -> $cam_2)"
+cam_3=$(camera_x focus-walked)
+[ "$cam_3" -lt "$cam_2" ] || fail "the hero could not walk on after the focus came back (camera x $cam_2 -> $cam_3)"
+say "camera x: after the release elsewhere $cam_1 and $cam_2, walking again $cam_3"
 xdotool keydown Escape
 sleep 0.2
 xdotool keyup Escape
