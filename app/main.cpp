@@ -5,15 +5,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/audio.h"
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/display.h"
 #include "app/focus_watch.h"
 #include "app/full_screen.h"
 #include "app/gamepad.h"
 #include "input/input_state.h"
 #include "app/modes.h"
+#include "app/window_identity.h"
 #include "menu/main_menu.h"
 #include "play/play_options.h"
 
@@ -36,6 +39,9 @@ int main(int argc, char** argv) {
         std::printf("Velmor %s\n", VELMOR_VERSION);
         return 0;
     }
+    std::error_code noFolder;
+    AnchorPaths(&options, std::filesystem::current_path(noFolder).string());
+    EnterDataFolder(stderr);  // without data the game still starts, and says per file what is missing
     playOptions.seedGiven = options.seedGiven;
     playOptions.seed = options.seed;
     playOptions.assist = options.assist;
@@ -49,6 +55,7 @@ int main(int argc, char** argv) {
     // freeglut's default, made explicit: closing the window calls exit(0), so SDL_Quit runs.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
     InitDisplay(options.window ? 0 : 1);
+    SetWindowIdentity();
     InitGLState();
     InitAudio();  // without a device the game runs silently
     OpenGamepad();

@@ -11,9 +11,11 @@
 #include "tools/font_painter.h"
 #include "tools/hero_animation.h"
 #include "tools/hero_painter.h"
+#include "tools/icon_painter.h"
 #include "tools/jpeg_writer.h"
 #include "tools/level_layout.h"
 #include "tools/menu_painter.h"
+#include "tools/png_writer.h"
 #include "tools/prop_painter.h"
 #include "tools/sound_synth.h"
 #include "tools/tga_writer.h"
@@ -101,6 +103,14 @@ void EachFile(const Fonts& fonts, const FileSink& sink) {
     // The glow multiplies the button: keep its flat grey flat, without block ringing.
     jpeg("pic/GUI/btnglow.jpg", &MenuPainter::glow, 98);
     jpeg("pic/back/menuback.jpg", [&] { return MenuPainter::background(fonts.bold); });
+
+    // The window's icon, and the desktop's in each hicolor size (installed, not loaded by the game).
+    tga("pic/GUI/icon.tga", [] { return IconPainter::paint(64); }, Packing::kRaw);
+    for (int size : IconPainter::kSizes) {
+        const std::string px = std::to_string(size);
+        sink("icons/hicolor/" + px + "x" + px + "/apps/velmor.png",
+             [size](const std::string& path) { return PngWriter::write(path, IconPainter::paint(size)); });
+    }
 
     wav("sfx/walk.wav", &SoundSynth::footstep);
     wav("sfx/hit.wav", &SoundSynth::hit);

@@ -34,6 +34,7 @@ const PictureSet kPictures[] = {
     {"pic/GUI/btnexit.jpg", 0, "", 256, 64, 3},
     {"pic/GUI/btnglow.jpg", 0, "", 256, 64, 3},
     {"pic/back/menuback.jpg", 0, "", 512, 512, 3},
+    {"pic/GUI/icon.tga", 0, "", 64, 64, 4},
 };
 
 std::vector<std::string> Paths(const PictureSet& set) {
