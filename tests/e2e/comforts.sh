@@ -70,6 +70,16 @@ menu_shown() {
 }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
+# run_paused <seconds>: from a pause, lets the game run that long with no key held and pauses
+# it again. The fire follows the hero, so the screenshots are taken paused: a slow machine
+# gives it no more time.
+run_paused() {
+  xdotool key p
+  sleep "$1"
+  xdotool key p
+  sleep 0.3
+}
+
 inside=(100 550)     # in the window, away from the buttons
 outside=(1000 800)   # on the screen, off the window
 # start runs the binary as it is named; a wrapper gives it the fixed layout.
@@ -116,22 +126,21 @@ shot paused-2
 above "$(ink paused-1 132 32 334 48)" 0.05 || fail "no PAUSED over the paused frame"
 
 say "P resumes; the hero stands"
-xdotool key p
-sleep 0.3
+run_paused 0.4
 shot resumed-1
-sleep 0.5
+run_paused 0.4
 shot resumed-2
 [ "$(differing_pixels "$work/paused-2.png" "$work/resumed-1.png")" != 0 ] || fail "P did not resume"
-above 0.001 "$(ink resumed-1 132 32 334 48)" || fail "PAUSED stayed after P"
+xdotool key p
 xdotool keydown Right
-sleep 0.5
+sleep 0.3
+shot walking-again
+sleep 0.2
+xdotool key p
 xdotool keyup Right
 sleep 0.3
 shot walked-again
-# Paused again before the slow picture searches, so the fire cannot reach him meanwhile.
-xdotool key p
-sleep 0.5
-shot p-paused-1
+above 0.001 "$(ink walking-again 132 32 334 48)" || fail "PAUSED stayed after P"
 cam_walking=$(camera_x walking)
 cam_1=$(camera_x resumed-1)
 cam_2=$(camera_x resumed-2)
@@ -144,7 +153,7 @@ say "camera x: walking $cam_walking, after the release $cam_1 and $cam_2, walkin
 say "P pauses, Esc leaves the pause for the menu"
 sleep 1
 shot p-paused-2
-[ "$(differing_pixels "$work/p-paused-1.png" "$work/p-paused-2.png")" = 0 ] || fail "P did not pause"
+[ "$(differing_pixels "$work/walked-again.png" "$work/p-paused-2.png")" = 0 ] || fail "P did not pause"
 xdotool keydown Escape
 sleep 0.2
 xdotool keyup Escape
@@ -214,17 +223,17 @@ wait "$focus_pid" 2>/dev/null || true
 sleep 0.3
 shot focus-paused
 above "$(ink focus-paused 132 32 334 48)" 0.05 || fail "the game did not pause when another window took the keyboard"
-xdotool key p
-sleep 0.3
+run_paused 0.4
 shot focus-resumed-1
-sleep 0.5
+run_paused 0.4
 shot focus-resumed-2
+xdotool key p
 xdotool keydown Right
 sleep 0.5
+xdotool key p
 xdotool keyup Right
 sleep 0.3
 shot focus-walked
-xdotool key p
 cam_1=$(camera_x focus-resumed-1)
 cam_2=$(camera_x focus-resumed-2)
 [ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released in another window (camera x $cam_1 -> $cam_2)"
