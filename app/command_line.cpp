@@ -161,7 +161,9 @@ void PrintUsage(std::FILE* out, const char* program) {
                  "  Up arrow (e)         jump\n"
                  "  Down arrow (g)       crouch; crouch-walk with Left / Right\n"
                  "  Esc                  leave the play-through for the title menu\n"
+                 "  P                    pause; M sound off and on; F11 full screen\n"
                  "  Mouse                the title menu: New starts, Exit ends the game\n"
+                 "  Enter, Q             the title menu: start, end the game\n"
                  "  A                    the title menu: assist on or off (ASSIST shows while on)\n",
                  program);
     std::fprintf(out, "\nData: pic/ and sfx/ in the working folder; without pic/ there, the first of\n");

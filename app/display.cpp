@@ -4,7 +4,9 @@
 
 #include <GL/glut.h>
 
+#include "app/full_screen.h"
 #include "gfx/picture_limit.h"
+#include "input/letterbox.h"
 #include "platform/swap_interval.h"
 
 void InitDisplay(int mode) {
@@ -22,8 +24,15 @@ void InitDisplay(int mode) {
 }
 
 void ResizeView(int width, int height) {
-    glViewport(0, 0, width, height);
-    glutReshapeWindow(800, 600);
+    NoteWindowSize(width, height);
+    if (InFullScreen()) {
+        // The whole picture, scaled to fit; the clear of each frame blacks the bars.
+        const Letterbox box = FitLetterbox(width, height);
+        glViewport(box.x, box.y, box.width, box.height);
+    } else {
+        glViewport(0, 0, width, height);
+        glutReshapeWindow(800, 600);
+    }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 800, 0, 600, -1, 1);

@@ -6,7 +6,8 @@
 void InitDisplay(int mode);
 
 // The reshape callback: viewport to the new size, the window asked back to 800 x 600, and a
-// projection of 0..800 x 0..600 with y up. Leaves the matrix mode at GL_PROJECTION.
+// projection of 0..800 x 0..600 with y up. Leaves the matrix mode at GL_PROJECTION. In F11's
+// full screen the window keeps its size and the viewport is the letterboxed picture.
 void ResizeView(int width, int height);
 
 // Swaps without waiting for the retrace where possible, fills polygons, culls back faces,

@@ -11,6 +11,9 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/display.h"
+#include "app/focus_watch.h"
+#include "app/full_screen.h"
+#include "app/gamepad.h"
 #include "input/input_state.h"
 #include "app/modes.h"
 #include "app/window_identity.h"
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
     SetWindowIdentity();
     InitGLState();
     InitAudio();  // without a device the game runs silently
+    OpenGamepad();
     currentMenu = new MainMenu();
     currentMenu->assistSwitch.setOn(playOptions.assist);
 
@@ -64,8 +68,11 @@ int main(int argc, char** argv) {
     glutKeyboardUpFunc(OnKeyUp);
     glutSpecialFunc(OnSpecialDown);
     glutSpecialUpFunc(OnSpecialUp);
-    glutMouseFunc(OnMouseButton);
-    glutPassiveMotionFunc(OnPassiveMotion);
+    // The pointer is mapped back through full screen's letterbox before the table sees it.
+    glutMouseFunc(OnMouseButtonInView);
+    glutPassiveMotionFunc(OnPassiveMotionInView);
+    // Keys released while another window has the keyboard never reach us.
+    glutEntryFunc(OnEntry);
     glutIdleFunc(OnIdle);
     glutMainLoop();
     return 0;

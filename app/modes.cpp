@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "app/play_pause.h"
+#include "app/step_commands.h"
 #include "input/input_state.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
@@ -23,8 +25,13 @@ void OnDisplay() {
 }
 
 void OnIdle() {
-    if (menuActive) currentMenu->update();
-    if (playActive) currentPlay->update();
+    const StepCommands step = TakeStepCommands();
+    if (menuActive) {
+        currentMenu->update();
+        currentMenu->takeCommands(step.commands);
+        currentMenu->navigate(step.menuMove, step.menuPress);
+    }
+    if (playActive && !StepPause(currentPlay, step)) currentPlay->update();
 
     // A play-through created here gets its first tick in the next call.
     if (menuActive && currentMenu->wantsNewGame()) {
@@ -41,6 +48,7 @@ void OnIdle() {
         playActive = false;
         delete currentPlay;
         currentPlay = nullptr;
+        EndPause();
         currentMenu = new MainMenu();
         currentMenu->assistSwitch.setOn(playOptions.assist);
     }

@@ -3,12 +3,15 @@
 
 #include <cstring>
 
+#include "input/command_keys.h"
+
 InputState inputState = {};
 
 namespace {
 // Codes outside the table (never sent by GLUT) are ignored rather than written past its end.
 bool ValidKey(int code) { return code >= 0 && code < 256; }
 bool ValidButton(int button) { return button >= 0 && button < 3; }
+unsigned mouseButtonEvents = 0;
 }  // namespace
 
 void PressKey(int code) {
@@ -40,14 +43,34 @@ void PressMouseButton(int button) {
 
 bool IsMouseButtonDown(int button) { return ValidButton(button) && inputState.mouseButtons[button] != 0; }
 
-void OnKeyDown(unsigned char key, int, int) { PressKey(key & 0xff); }
-void OnKeyUp(unsigned char key, int, int) { ReleaseKey(key & 0xff); }
-void OnSpecialDown(int key, int, int) { PressKey(key); }
-void OnSpecialUp(int key, int, int) { ReleaseKey(key); }
+unsigned MouseButtonEvents() { return mouseButtonEvents; }
+
+void ReleaseAllKeys() {
+    std::memset(inputState.keys, 0, sizeof inputState.keys);
+    commandKeys.releaseAll();
+}
+
+void OnKeyDown(unsigned char key, int, int) {
+    PressKey(key & 0xff);
+    commandKeys.characterDown(key);
+}
+void OnKeyUp(unsigned char key, int, int) {
+    ReleaseKey(key & 0xff);
+    commandKeys.characterUp(key);
+}
+void OnSpecialDown(int key, int, int) {
+    PressKey(key);
+    commandKeys.specialDown(key);
+}
+void OnSpecialUp(int key, int, int) {
+    ReleaseKey(key);
+    commandKeys.specialUp(key);
+}
 
 void OnMouseButton(int button, int, int x, int y) {
     // Wheel steps arrive as buttons 3 and 4; they have no flag and must not disturb the click state.
     if (!ValidButton(button)) return;
+    ++mouseButtonEvents;
     SetMousePosition(x, y);
     PressMouseButton(button);
 }
@@ -57,4 +80,9 @@ void OnPassiveMotion(int x, int y) {
     SetMousePosition(x, y);
 }
 
-void ResetInputState() { std::memset(&inputState, 0, sizeof inputState); }
+void ResetInputState() {
+    std::memset(&inputState, 0, sizeof inputState);
+    mouseButtonEvents = 0;
+    commandKeys.releaseAll();
+    commandKeys.take();
+}

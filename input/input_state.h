@@ -19,6 +19,12 @@ void MousePosition(int* x, int* y);
 void ClearMouseButtons();
 void PressMouseButton(int button);
 bool IsMouseButtonDown(int button);
+// How many mouse-button events have arrived, so a reader can tell a fresh press from a flag
+// that was already set before it looked.
+unsigned MouseButtonEvents();
+// Every key entry and held command back to released: the window lost the keyboard, and the
+// releases that happen meanwhile go elsewhere.
+void ReleaseAllKeys();
 
 // The GLUT input callbacks write only through the operations above.
 void OnKeyDown(unsigned char key, int x, int y);

@@ -5,6 +5,7 @@
 
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
+#include "input/command_keys.h"
 #include "menu/menu_button.h"
 
 MainMenu::MainMenu()
@@ -51,12 +52,29 @@ void MainMenu::buildQuads() {
 unsigned int MainMenu::buildQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return BuildSingleQuad(x1, y1, x2, y2); }
 
 void MainMenu::update() {
+    clickGuard.update();
     newButton->update();
     exitButton->update();
-    if (newButton->isClicked()) newGameRequested = true;
-    if (exitButton->isClicked()) exitRequested = true;
+    if (clickGuard.fresh()) {
+        if (newButton->isClicked()) newGameRequested = true;
+        if (exitButton->isClicked()) exitRequested = true;
+    }
     assistSwitch.update();
     glutPostRedisplay();
+}
+
+void MainMenu::navigate(int move, bool press) {
+    if (move < 0) selected = newButton;
+    if (move > 0) selected = exitButton;
+    if (!press) return;
+    if (selected == newButton) newGameRequested = true;
+    if (selected == exitButton) exitRequested = true;
+    if (!selected) selected = newButton;
+}
+
+void MainMenu::takeCommands(unsigned commands) {
+    if (commands & kCommandStart) newGameRequested = true;
+    if (commands & kCommandQuit) exitRequested = true;
 }
 
 void MainMenu::draw() {
@@ -80,7 +98,7 @@ void MainMenu::drawButton(const MenuButton* button) {
     glLoadIdentity();
     glTranslatef(static_cast<GLfloat>(button->rect.x - 8), static_cast<GLfloat>(button->rect.y - 7), 0);
     glCallList(buttonQuad);
-    if (button->isHovered()) {
+    if (button->isHovered() || button == selected) {
         // Each channel becomes 2 x glow x button, clamped: white glow doubles, mid-grey keeps.
         glEnable(GL_BLEND);
         glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "input/fresh_click_guard.h"
 #include "menu/assist_switch.h"
 
 class MenuButton;
@@ -18,6 +19,12 @@ public:
 
     void update();  // one menu step: hit-tests both buttons, records clicks, asks for a redisplay
     void draw();    // one whole frame, swapped
+
+    // The keys of one step: Enter asks for a new game, Q for the exit.
+    void takeCommands(unsigned commands);
+    // The gamepad's step: move -1 selects New, +1 Exit; a press clicks the selected button, or
+    // selects New when none is. The selected button glows as a hovered one does.
+    void navigate(int move, bool press);
 
     bool wantsNewGame() const { return newGameRequested; }
     bool wantsExit() const { return exitRequested; }
@@ -40,4 +47,8 @@ public:
     unsigned int buttonQuad;      // 256 x 64, for both buttons and the glow
     unsigned int backgroundQuad;  // 600 x 600
     AssistSwitch assistSwitch;    // off unless the shell or the A key turns it on
+    // A left-button flag left over from before this menu (the click on New that started the
+    // play-through Esc just ended) clicks nothing until it clears or a new button event comes.
+    FreshClickGuard clickGuard;
+    const MenuButton* selected = nullptr;  // none until the gamepad moves
 };

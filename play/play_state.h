@@ -82,6 +82,8 @@ public:
     // Assist mode: the warning pictures, and the warning over a door from its trigger to its burst.
     void loadWarningTextures();
     void drawDoorWarning(const ExplodingDoor* door);
+    // "PAUSED" in the game's font over the frame, in screen coordinates.
+    void drawPausedBanner();
 
     // The texture name in picture slot 0..105, or the chunk in sound slot 106..109.
     unsigned int texture(int slot) const { return textures[slot]; }
@@ -116,6 +118,8 @@ public:
     Mix_Chunk* chunks[kSoundSlots] = {};
     bool assist = false;  // from playOptions at construction
     unsigned int warningTextures[DoorWarning::kFrames] = {};
+    // Set by the shell while the play-through is paused; only the drawing reads it.
+    bool paused = false;
 
 private:
     void playOnce(int channel, int slot);

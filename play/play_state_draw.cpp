@@ -26,6 +26,7 @@ void PlayState::draw() {
     glPushMatrix();
     drawHud(hero);
     glPopMatrix();
+    if (paused) drawPausedBanner();
 
     glFlush();
     glutSwapBuffers();

@@ -103,8 +103,9 @@ void EachFile(const Fonts& fonts, const FileSink& sink) {
     tga("pic/wall/00.tga", &PropPainter::slab, Packing::kRaw);
     tga("pic/wall/01.tga", &PropPainter::rubble, Packing::kRaw);
 
-    jpeg("pic/GUI/btnnew.jpg", [&] { return MenuPainter::button("NEW", fonts.bold); });
-    jpeg("pic/GUI/btnexit.jpg", [&] { return MenuPainter::button("EXIT", fonts.bold); });
+    // Each button's picture stands 8 left of and 7 below its hit area: New's at (420, 480), Exit's at (530, 370).
+    jpeg("pic/GUI/btnnew.jpg", [&] { return MenuPainter::button("NEW", fonts.bold, 412, 473); });
+    jpeg("pic/GUI/btnexit.jpg", [&] { return MenuPainter::button("EXIT", fonts.bold, 522, 363); });
     // The glow multiplies the button: keep its flat grey flat, without block ringing.
     jpeg("pic/GUI/btnglow.jpg", &MenuPainter::glow, 98);
     jpeg("pic/back/menuback.jpg", [&] { return MenuPainter::background(fonts.bold); });

@@ -15,6 +15,20 @@ constexpr float kFaceX0 = 8, kFaceY0 = 7, kFaceX1 = 248, kFaceY1 = 57;
 // The clickable face of a button, and how far up it y lies (0 at its bottom, 1 at its top).
 Shape Face() { return Shape::box(kFaceX0, kFaceY0, kFaceX1, kFaceY1, 10); }
 float UpTheFace(float y) { return (y - kFaceY0) / (kFaceY1 - kFaceY0); }
+
+// What the screen shows at (x, y) before a button goes over it: the background picture,
+// sampled as the game's linear filter samples it, left of x 600, and the black strip beyond.
+Color Behind(const Canvas& back, float x, float y) {
+    if (x >= 600) return Color(0, 0, 0);
+    const float px = x * back.width() / 600.0f - 0.5f, py = y * back.height() / 600.0f - 0.5f;
+    const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+    const float fx = px - x0, fy = py - y0;
+    auto texel = [&](int tx, int ty) {
+        return back.at(std::clamp(tx, 0, back.width() - 1), std::clamp(ty, 0, back.height() - 1)).withAlpha(1);
+    };
+    return Color::mix(Color::mix(texel(x0, y0), texel(x0 + 1, y0), fx),
+                      Color::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), fx), fy);
+}
 }  // namespace
 
 Canvas MenuPainter::background(const std::string& boldFont) {
@@ -113,9 +127,11 @@ Canvas MenuPainter::background(const std::string& boldFont) {
     return c;
 }
 
-Canvas MenuPainter::button(const std::string& label, const std::string& boldFont) {
+Canvas MenuPainter::button(const std::string& label, const std::string& boldFont, float left, float bottom) {
     Canvas c(256, 64);
-    c.paintRect(0, 0, 256, 64, [](float, float) { return Color::bytes(8, 6, 8); });
+    // The picture is opaque: its surround repeats what it covers, so no dark box shows.
+    const Canvas back = background(boldFont);
+    c.paintRect(0, 0, 256, 64, [&](float x, float y) { return Behind(back, left + x, bottom + y); });
     Shape face = Face();
     c.fill(face.grown(3), Color::bytes(150, 70, 26));
     c.fill(face.grown(1), Color::bytes(30, 12, 8));

@@ -10,6 +10,8 @@
 class MenuPainter {
 public:
     static Canvas background(const std::string& boldFont);
-    static Canvas button(const std::string& label, const std::string& boldFont);
+    // A button whose picture's lower-left corner lies at (left, bottom) of the 800 x 600 screen;
+    // its surround shows what lies behind it there.
+    static Canvas button(const std::string& label, const std::string& boldFont, float left, float bottom);
     static Canvas glow();
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "tools/math_constants.h"
 #include "tools/rng.h"
@@ -43,6 +44,18 @@ void Normalise(std::initializer_list<std::vector<float>*> channels, float peak) 
         for (float& v : *s) v *= peak / m;
 }
 
+// Shares of full scale, one per sound, that add up to less than one: SDL_mixer adds the
+// channels and clamps, so all four at their peaks together still stay clear of clipping.
+// Their ratios are the mix's balance, with the fire loop under everything.
+constexpr float kWalkPeak = 0.205f, kHitPeak = 0.299f, kFirePeak = 0.12f, kExplodePeak = 0.336f;
+static_assert(kWalkPeak + kHitPeak + kFirePeak + kExplodePeak < 0.97f, "the four together would clip");
+
+// Levels both channels to the sound's share, after any widening that could raise a peak.
+StereoSound Level(StereoSound s, float peak) {
+    Normalise({&s.left, &s.right}, peak);
+    return s;
+}
+
 StereoSound Spread(const std::vector<float>& mono, float width, uint64_t seed) {
     // A slightly different decorrelated copy per side gives some width.
     StereoSound out{mono, mono};
@@ -70,8 +83,7 @@ StereoSound SoundSynth::footstep() {
         s[i] = body(n) * env * 2.2f + thump * env + grit(n) * scuff * 0.6f;
     }
     FadeEnds(s, 0.002f, 0.02f);
-    Normalise({&s}, 0.55f);
-    return Spread(s, 0.05f, 802);
+    return Level(Spread(s, 0.05f, 802), kWalkPeak);
 }
 
 StereoSound SoundSynth::hit() {
@@ -86,8 +98,7 @@ StereoSound SoundSynth::hit() {
         s[i] = (std::sin(phase) * 0.9f + lp(rng.range(-1, 1)) * 1.8f) * env;
     }
     FadeEnds(s, 0.002f, 0.05f);
-    Normalise({&s}, 0.8f);
-    return Spread(s, 0.08f, 812);
+    return Level(Spread(s, 0.08f, 812), kHitPeak);
 }
 
 StereoSound SoundSynth::fireLoop() {
@@ -133,8 +144,7 @@ StereoSound SoundSynth::fireLoop() {
             o[static_cast<size_t>(i)] = v;
         }
     }
-    Normalise({&out.left, &out.right}, 0.32f);
-    return out;
+    return Level(std::move(out), kFirePeak);
 }
 
 StereoSound SoundSynth::explosion() {
@@ -152,6 +162,5 @@ StereoSound SoundSynth::explosion() {
         s[i] = (boom + rumble) * attack;
     }
     FadeEnds(s, 0.003f, 0.3f);
-    Normalise({&s}, 0.9f);
-    return Spread(s, 0.15f, 832);
+    return Level(Spread(s, 0.15f, 832), kExplodePeak);
 }

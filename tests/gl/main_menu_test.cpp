@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "input/command_keys.h"
 #include "input/input_state.h"
 #include "gl_test.h"
 #include "menu/menu_button.h"
@@ -143,13 +144,72 @@ TEST_F(MainMenuTest, ClicksBecomeRequestsThatStay) {
     EXPECT_TRUE(menu->wantsNewGame());
 }
 
-TEST_F(MainMenuTest, NewMenuActsOnAClickLeftFromBefore) {
+// The click on New that started a play-through leaves the flag set; the menu after Esc must
+// not take it for a click of its own.
+TEST_F(MainMenuTest, NewMenuIgnoresAClickLeftFromBefore) {
     OnMouseButton(0, GLUT_UP, kOnNewX, kOnNewY);
     delete menu;
     menu = new MainMenu();
-    EXPECT_FALSE(menu->wantsNewGame()) << "requests start clear";
+    for (int i = 0; i < 3; ++i) menu->update();
+    EXPECT_FALSE(menu->wantsNewGame()) << "the flag it inherited";
+    EXPECT_TRUE(menu->newButton->isHovered()) << "the glow still follows the pointer";
+    OnMouseButton(0, GLUT_DOWN, kOnNewX, kOnNewY);  // a press it saw, without moving
     menu->update();
     EXPECT_TRUE(menu->wantsNewGame());
+}
+
+TEST_F(MainMenuTest, InheritedFlagCountsOnceItHasCleared) {
+    OnMouseButton(0, GLUT_UP, kOnExitX, kOnExitY);
+    delete menu;
+    menu = new MainMenu();
+    menu->update();
+    EXPECT_FALSE(menu->wantsExit());
+    OnPassiveMotion(kOnNewX, kOnNewY);
+    menu->update();
+    OnMouseButton(0, GLUT_DOWN, 100, 500);  // pressed outside, released on Exit: still a click
+    OnMouseButton(0, GLUT_UP, kOnExitX, kOnExitY);
+    menu->update();
+    EXPECT_TRUE(menu->wantsExit());
+}
+
+TEST_F(MainMenuTest, KeysAndGamepadMakeRequests) {
+    menu->takeCommands(kCommandPause | kCommandMute | kCommandFullScreen);
+    EXPECT_FALSE(menu->wantsNewGame());
+    EXPECT_FALSE(menu->wantsExit());
+    menu->takeCommands(kCommandStart);
+    EXPECT_TRUE(menu->wantsNewGame());
+    EXPECT_FALSE(menu->wantsExit());
+
+    delete menu;
+    menu = new MainMenu();
+    menu->takeCommands(kCommandQuit);
+    EXPECT_TRUE(menu->wantsExit());
+
+    delete menu;
+    menu = new MainMenu();
+    menu->navigate(0, true);  // nothing selected yet: the press selects New
+    EXPECT_FALSE(menu->wantsNewGame());
+    menu->navigate(+1, false);
+    menu->navigate(0, true);
+    EXPECT_TRUE(menu->wantsExit());
+    EXPECT_FALSE(menu->wantsNewGame());
+
+    delete menu;
+    menu = new MainMenu();
+    menu->navigate(+1, false);
+    menu->navigate(-1, false);
+    menu->navigate(0, true);
+    EXPECT_TRUE(menu->wantsNewGame());
+    EXPECT_FALSE(menu->wantsExit());
+}
+
+TEST_F(MainMenuTest, TheGamepadsButtonGlowsLikeAHoveredOne) {
+    Paint({100, 60, 30}, {40, 100, 60}, {255, 255, 255}, kBlack);
+    OnPassiveMotion(100, 550);
+    menu->update();
+    menu->navigate(+1, false);
+    menu->draw();
+    gltest::ExpectProbes({{700, 400, {80, 200, 120}}, {540, 505, {100, 60, 30}}}, 2);
 }
 
 TEST_F(MainMenuTest, ShowsTheArrowAndReleasesWhatItMade) {

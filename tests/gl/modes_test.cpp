@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/display.h"
+#include "app/focus_watch.h"
+#include "app/full_screen.h"
+#include "app/play_pause.h"
 #include "input/input_state.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
@@ -37,6 +40,7 @@ protected:
     void TearDown() override {
         delete currentMenu;
         delete currentPlay;
+        EndPause();
         currentMenu = nullptr;
         currentPlay = nullptr;
         menuActive = true;
@@ -127,10 +131,95 @@ TEST_F(ModesTest, EscHeldWhileClickingNewKeepsThePlayerInTheMenu) {
     OnIdle();
     ExpectMenu();
     EXPECT_FALSE(currentMenu->wantsNewGame()) << "the menu is a new one";
-    // The pointer still rests on New with the flag set: the fresh menu starts a game next time.
+    // The pointer still rests on New with the flag set; the fresh menu did not see it set.
     ReleaseKey(kEsc);
     OnIdle();
+    ExpectMenu();
+    OnMouseButton(0, GLUT_DOWN, 540, 95);
+    OnIdle();
     ExpectPlay();
+}
+
+TEST_F(ModesTest, EnterStartsAPlayThroughAndQQuits) {
+    OnKeyDown('\r', 0, 0);
+    OnKeyUp('\r', 0, 0);
+    OnIdle();
+    ExpectPlay();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    PressKey(kEsc);
+    OnIdle();
+    ReleaseKey(kEsc);
+    ExpectMenu();
+    OnKeyDown('q', 0, 0);
+    EXPECT_EXIT(OnIdle(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ModesTest, PStopsTheTicksUntilTheNextPAndEscStillLeaves) {
+    OnKeyDown('\r', 0, 0);
+    OnKeyUp('\r', 0, 0);
+    OnIdle();
+    OnIdle();
+    ExpectPlay();
+    ASSERT_EQ(currentPlay->tick, 1);
+    OnKeyDown('p', 0, 0);
+    OnIdle();
+    OnIdle();
+    EXPECT_EQ(currentPlay->tick, 1) << "paused";
+    EXPECT_TRUE(currentPlay->paused) << "the banner shows";
+    OnKeyUp('p', 0, 0);
+    OnIdle();
+    OnKeyDown('p', 0, 0);
+    OnIdle();
+    EXPECT_EQ(currentPlay->tick, 2) << "resumed";
+    EXPECT_FALSE(currentPlay->paused);
+    OnKeyUp('p', 0, 0);
+    OnIdle();
+    OnKeyDown('p', 0, 0);
+    OnIdle();
+    PressKey(kEsc);
+    OnIdle();
+    ExpectMenu();
+    ReleaseKey(kEsc);
+    OnKeyDown('\r', 0, 0);
+    OnIdle();
+    OnIdle();
+    ExpectPlay();
+    EXPECT_EQ(currentPlay->tick, 1) << "the next play-through starts unpaused";
+}
+
+TEST_F(ModesTest, ModifierKeysAloneNeitherPauseNorQuit) {
+    // freeglut's Num Lock, Shift, Ctrl and Alt: the table entries of "m" to "u".
+    const int kModifiers[] = {0x6D, 0x70, 0x71, 0x72, 0x73, 0x74, 0x75};
+    for (int key : kModifiers) OnSpecialDown(key, 0, 0);
+    OnIdle();
+    ExpectMenu();  // Right Shift shares "q"'s entry: no exit
+    OnKeyDown('\r', 0, 0);
+    OnIdle();
+    for (int key : kModifiers) {
+        OnSpecialUp(key, 0, 0);
+        OnSpecialDown(key, 0, 0);
+    }
+    OnIdle();
+    OnIdle();
+    ExpectPlay();
+    EXPECT_EQ(currentPlay->tick, 2) << "Left Shift shares \"p\"'s entry: no pause";
+}
+
+TEST_F(ModesTest, KeysReleasedWhenThePointerLeavesAndThePlayThroughPauses) {
+    OnKeyDown('\r', 0, 0);
+    OnIdle();
+    OnIdle();
+    OnSpecialDown(102, 0, 0);
+    OnEntry(GLUT_LEFT);
+    EXPECT_FALSE(IsKeyDown(102)) << "released at once";
+    OnIdle();
+    EXPECT_EQ(currentPlay->tick, 1) << "paused";
+    OnEntry(GLUT_ENTERED);
+    OnIdle();
+    EXPECT_EQ(currentPlay->tick, 1) << "coming back does not resume by itself";
+    OnKeyDown('p', 0, 0);
+    OnIdle();
+    EXPECT_EQ(currentPlay->tick, 2);
 }
 
 TEST_F(ModesTest, ExitEndsTheProcessWithStatusZero) {
@@ -165,6 +254,34 @@ TEST(DisplayTest, ResizeViewKeepsTheProjectionAt800By600) {
     for (int i = 0; i < 200 && glutGet(GLUT_WINDOW_WIDTH) != 800; ++i) glutMainLoopEvent();
     EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 800);
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 600);
+    gltest::ResetState();
+}
+
+TEST(DisplayTest, InFullScreenTheViewportIsLetterboxedAndTheWindowKeepsItsSize) {
+    gltest::ResetState();
+    ToggleFullScreen();
+    ASSERT_TRUE(InFullScreen());
+    ResizeView(1280, 1024);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 0);
+    EXPECT_EQ(viewport[1], 32);
+    EXPECT_EQ(viewport[2], 1280);
+    EXPECT_EQ(viewport[3], 960);
+    // The pointer over New's middle on that screen reaches the table as its window position.
+    OnMouseButtonInView(0, GLUT_DOWN, 864, 184);
+    int x = 0, y = 0;
+    MousePosition(&x, &y);
+    EXPECT_EQ(x, 540);
+    EXPECT_EQ(y, 95);
+    ToggleFullScreen();
+    EXPECT_FALSE(InFullScreen());
+    for (int i = 0; i < 200; ++i) glutMainLoopEvent();
+    ResizeView(800, 600);
+    OnPassiveMotionInView(864, 184);
+    MousePosition(&x, &y);
+    EXPECT_EQ(x, 864) << "a window maps nothing";
+    ResetInputState();
     gltest::ResetState();
 }
 

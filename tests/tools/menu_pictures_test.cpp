@@ -49,20 +49,52 @@ TEST(MenuPictures, ButtonsShowTheirLabelOnTheFace) {
     ASSERT_NE(exitButton, nullptr);
     int differ = 0;
     for (const Image* b : {newButton.get(), exitButton.get()}) {
-        int ink = 0, outsideBright = 0;
-        for (int row = 0; row < 64; ++row) {
-            for (int x = 0; x < 256; ++x) {
-                int l = Luma(*b, x, row);
-                if (OnFace(x, row) && l > 200) ++ink;
-                if (!OnFace(x, row) && (x < 3 || x > 252 || row < 3 || row > 60) && l > 60) ++outsideBright;
-            }
-        }
+        int ink = 0;
+        for (int row = 0; row < 64; ++row)
+            for (int x = 0; x < 256; ++x) ink += OnFace(x, row) && Luma(*b, x, row) > 200;
         EXPECT_GT(ink, 150) << "label ink on the face";
-        EXPECT_EQ(outsideBright, 0) << "the surround stays dark";
     }
     for (int row = 0; row < 64; ++row)
         for (int x = 0; x < 256; ++x) differ += std::abs(Luma(*newButton, x, row) - Luma(*exitButton, x, row)) > 60;
     EXPECT_GT(differ, 100) << "the two labels differ";
+}
+
+// A button's outer band, beyond its rim, shows what the screen shows behind the picture: the
+// background left of x 600, black from there on. New's picture starts at screen (412, 473),
+// Exit's at (522, 363); both reach across x 600.
+TEST(MenuPictures, ButtonSurroundMatchesWhatLiesBehind) {
+    ImagePtr back = Load("pic/back/menuback.jpg");
+    ASSERT_NE(back, nullptr);
+    struct Case {
+        const char* path;
+        int left, bottom;
+    };
+    for (const Case& c : {Case{"pic/GUI/btnnew.jpg", 412, 473}, Case{"pic/GUI/btnexit.jpg", 522, 363}}) {
+        SCOPED_TRACE(c.path);
+        ImagePtr button = Load(c.path);
+        ASSERT_NE(button, nullptr);
+        double overBack = 0, overStrip = 0;
+        int backCount = 0, stripCount = 0;
+        for (int row = 0; row < 64; ++row) {
+            for (int x = 0; x < 256; ++x) {
+                if (!(x < 3 || x > 252 || row < 3 || row > 60)) continue;
+                const int screenX = c.left + x, screenY = c.bottom + (63 - row);  // y up
+                if (screenX < 600) {
+                    const int bx = screenX * 512 / 600, brow = (599 - screenY) * 512 / 600;
+                    for (int ch = 0; ch < 3; ++ch)
+                        overBack += std::abs(Channel(*button, x, row, ch) - Channel(*back, bx, brow, ch));
+                    ++backCount;
+                } else {
+                    overStrip += Luma(*button, x, row);
+                    ++stripCount;
+                }
+            }
+        }
+        ASSERT_GT(backCount, 0);
+        ASSERT_GT(stripCount, 0);
+        EXPECT_LT(overBack / (3 * backCount), 2.5) << "mean difference from the background behind";
+        EXPECT_LT(overStrip / stripCount, 2.0) << "mean brightness over the black strip";
+    }
 }
 
 // menuback.jpg covers screen x 0..600 and y 0..600 (512 pixels each way). The buttons

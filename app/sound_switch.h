@@ -1,0 +1,5 @@
+// M's mute: every channel's volume to nothing and back, for menu and play alike.
+#pragma once
+
+bool SoundMuted();
+void ToggleMute();
