@@ -1,4 +1,4 @@
-// Two runs of the generator write byte-identical files.
+// Runs of the generator on one thread and on several write byte-identical files.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,18 +14,19 @@ std::string MakeTempDir() {
     return made ? made : "";
 }
 
-TEST(Generator, TwoRunsWriteIdenticalFiles) {
+TEST(Generator, RunsOnOneThreadAndOnSeveralWriteIdenticalFiles) {
     std::string a = MakeTempDir(), b = MakeTempDir();
     ASSERT_FALSE(a.empty());
     ASSERT_FALSE(b.empty());
-    ASSERT_TRUE(AssetGenerator().writeAll(a));
-    ASSERT_TRUE(AssetGenerator().writeAll(b));
+    ASSERT_TRUE(AssetGenerator().writeAll(a, 1));
+    // An odd count, so the building's row bands and the files split unevenly.
+    ASSERT_TRUE(AssetGenerator().writeAll(b, 7));
     for (const std::string& name : AssetGenerator::fileNames()) {
         SCOPED_TRACE(name);
         std::vector<unsigned char> first = assettest::ReadBytes(a + "/" + name);
         EXPECT_FALSE(first.empty());
         EXPECT_TRUE(first == assettest::ReadBytes(b + "/" + name));
-        // The build folder holds the same output as well.
+        // The build folder, written on all cores, holds the same output as well.
         EXPECT_TRUE(first == assettest::ReadBytes(name));
     }
     EXPECT_EQ(std::system(("rm -rf '" + a + "' '" + b + "'").c_str()), 0);
