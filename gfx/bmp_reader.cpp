@@ -1,6 +1,7 @@
 // BMP through the platform reader, which hands over its pixel rows.
 #include "gfx/bmp_reader.h"
 
+#include "gfx/reader_log.h"
 #include "platform/bmp_file.h"
 
 #include <cstdio>
@@ -8,8 +9,7 @@
 Image* LoadBMP(const char* path) {
     FILE* file = std::fopen(path, "rb");
     if (!file) {
-        std::fprintf(stderr, "Unable to load BMP File!: %s\n", path);
-        std::fflush(stderr);
+        ReaderLog::failure("Unable to load BMP File!: ", path);
         return nullptr;
     }
     std::fclose(file);

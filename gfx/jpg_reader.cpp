@@ -1,15 +1,40 @@
 // JPEG through libjpeg's stdio source and standard error manager.
 #include "gfx/jpg_reader.h"
 
+#include "gfx/reader_log.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <memory>
 
 namespace {
 
 // Large enough for every picture the game ships, so the stream fills in a single read.
 constexpr off_t kLargestStreamBuffer = 16 << 20;
+
+// While a loader captures this thread's lines, libjpeg's messages go into its log, and a fatal
+// error comes back here instead of ending the program from a decoding thread; the loader
+// prints the message and exits with status 1 once the pictures before this one are done.
+struct CapturedErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf giveUp;
+};
+
+void CaptureMessage(j_common_ptr cinfo) {
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    ReaderLog* log = ReaderLog::current();
+    log->text += text;
+    log->text += '\n';
+}
+
+[[noreturn]] void CaptureFatal(j_common_ptr cinfo) {
+    (*cinfo->err->output_message)(cinfo);
+    ReaderLog::current()->fatal = true;
+    std::longjmp(reinterpret_cast<CapturedErrors*>(cinfo->err)->giveUp, 1);
+}
 
 }  // namespace
 
@@ -24,7 +49,9 @@ bool DecodeJPG(jpeg_decompress_struct* cinfo, Image* image) {
     const size_t rowSize = static_cast<size_t>(cinfo->image_width) * static_cast<size_t>(cinfo->num_components);
     const size_t height = cinfo->image_height;
     image->pixels = new unsigned char[rowSize * height];
-    JSAMPROW* rows = new JSAMPROW[height];
+    // From libjpeg's per-picture pool, which it releases itself, also when it gives up halfway.
+    JSAMPROW* rows = static_cast<JSAMPROW*>(
+        (*cinfo->mem->alloc_small)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, height * sizeof(JSAMPROW)));
     // The first scanline libjpeg delivers is the top of the picture; it goes to row 0.
     for (size_t i = 0; i < height; ++i) rows[i] = image->pixels + i * rowSize;
 
@@ -32,15 +59,13 @@ bool DecodeJPG(jpeg_decompress_struct* cinfo, Image* image) {
     while (cinfo->output_scanline < cinfo->output_height) {
         count += jpeg_read_scanlines(cinfo, rows + count, cinfo->output_height - count);
     }
-    delete[] rows;
     return jpeg_finish_decompress(cinfo) != FALSE;
 }
 
 Image* LoadJPG(const char* path) {
     FILE* file = std::fopen(path, "rb");
     if (!file) {
-        std::fprintf(stderr, "Unable to load JPG File!: %s\n", path);
-        std::fflush(stderr);
+        ReaderLog::failure("Unable to load JPG File!: ", path);
         return nullptr;
     }
     // A stream buffer the size of the file: libjpeg's small reads then cost one system read.
@@ -53,12 +78,25 @@ Image* LoadJPG(const char* path) {
     }
 
     jpeg_decompress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
+    CapturedErrors errors;
+    cinfo.err = jpeg_std_error(&errors.manager);
+    const bool captured = ReaderLog::current() != nullptr;
+    if (captured) {
+        errors.manager.output_message = CaptureMessage;
+        errors.manager.error_exit = CaptureFatal;
+    }
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, file);
 
     Image* image = new Image{0, 0, 0, nullptr};
+    if (captured) {
+        if (setjmp(errors.giveUp) != 0) {
+            DestroyImage(image);
+            jpeg_destroy_decompress(&cinfo);
+            std::fclose(file);
+            return nullptr;
+        }
+    }
     DecodeJPG(&cinfo, image);
 
     jpeg_destroy_decompress(&cinfo);

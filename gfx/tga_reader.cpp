@@ -2,6 +2,8 @@
 // straight into the picture, anything else into memory first).
 #include "gfx/tga_reader.h"
 
+#include "gfx/reader_log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -251,8 +252,7 @@ Image* DecodeTGA(const unsigned char* data, size_t size) {
 Image* LoadTGA(const char* path) {
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "Unable to load TGA File!: %s\n", path);
-        std::fflush(stderr);
+        ReaderLog::failure("Unable to load TGA File!: ", path);
         return nullptr;
     }
 

@@ -5,8 +5,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "game/camera.h"
 #include "game/fire_grid.h"
@@ -14,6 +18,7 @@
 #include "game/level1.h"
 #include "game/placement.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/picture_loader.h"
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "platform/clock.h"
@@ -110,12 +115,22 @@ void PicturePath(const PictureRun& run, int index, char* path, int size) {
 }
 
 void PlayState::loadTextures() {
+    std::vector<std::string> paths;
+    std::vector<int> slots;
     char path[64];
     for (const PictureRun& run : kPlayPictures) {
         for (int i = 0; i < run.count; ++i) {
             PicturePath(run, i, path, sizeof path);
-            LoadTexture(&textures[run.firstSlot + i], path);
+            paths.push_back(path);
+            slots.push_back(run.firstSlot + i);
         }
+    }
+    // The other cores decode ahead while this thread uploads, in the same order as one
+    // LoadTexture after another, with the same lines on stderr.
+    PictureLoader loader(std::move(paths), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Image* image = loader.take(i);
+        if (image) UploadTexture(&textures[slots[i]], image);
     }
 }
 
