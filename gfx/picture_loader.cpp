@@ -17,10 +17,26 @@ bool ReadByCaller(const std::string& path) {
     const char* p = path.c_str();
     return !std::strstr(p, ".jpg") && !std::strstr(p, ".tga") && std::strstr(p, ".bmp");
 }
+
+void WidenToRgba(Image* image) {
+    if (!image || image->components != 3) return;
+    const size_t count = static_cast<size_t>(image->width) * static_cast<size_t>(image->height);
+    unsigned char* rgba = new unsigned char[count * 4];
+    const unsigned char* rgb = image->pixels;
+    for (size_t i = 0; i < count; ++i) {
+        rgba[4 * i] = rgb[3 * i];
+        rgba[4 * i + 1] = rgb[3 * i + 1];
+        rgba[4 * i + 2] = rgb[3 * i + 2];
+        rgba[4 * i + 3] = 255;
+    }
+    delete[] image->pixels;
+    image->pixels = rgba;
+    image->components = 4;
+}
 }  // namespace
 
-PictureLoader::PictureLoader(std::vector<std::string> paths, int threads)
-    : paths_(std::move(paths)), results_(paths_.size()) {
+PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba)
+    : paths_(std::move(paths)), widenToRgba_(widenToRgba), results_(paths_.size()) {
     const size_t count = std::min(paths_.size(), static_cast<size_t>(std::max(1, threads)));
     for (size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
 }
@@ -48,6 +64,7 @@ void PictureLoader::work() {
             ReaderLog::Capture capture(&log);
             image = ReadPicture(paths_[i].c_str());
         }
+        if (widenToRgba_) WidenToRgba(image);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             results_[i].image = image;
@@ -67,7 +84,10 @@ Image* PictureLoader::take(size_t i) {
         image = std::exchange(results_[i].image, nullptr);
         log = std::move(results_[i].log);
     }
-    if (ReadByCaller(paths_[i])) return ReadPicture(paths_[i].c_str());
+    if (ReadByCaller(paths_[i])) {
+        image = ReadPicture(paths_[i].c_str());
+        if (widenToRgba_) WidenToRgba(image);
+    }
     if (!log.text.empty()) {
         std::fputs(log.text.c_str(), stderr);
         std::fflush(stderr);

@@ -13,8 +13,10 @@
 class PictureLoader {
 public:
     // Starts reading the paths, by ReadPicture's choice of reader, on `threads` threads
-    // (at least 1) besides the caller's.
-    PictureLoader(std::vector<std::string> paths, int threads);
+    // (at least 1) besides the caller's. With widenToRgba, three-channel pictures come out with
+    // a fourth channel of 255: GL drivers keep RGB textures at four bytes a texel anyway, and
+    // take RGBA rows without converting them.
+    PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba = false);
     // Waits for the workers; pictures not taken are destroyed.
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
@@ -37,6 +39,7 @@ private:
     void work();
 
     std::vector<std::string> paths_;
+    bool widenToRgba_;
     std::vector<Result> results_;
     size_t next_ = 0;  // the next path a worker reads
     bool stopping_ = false;

@@ -127,7 +127,7 @@ void PlayState::loadTextures() {
     }
     // The other cores decode ahead while this thread uploads, in the same order as one
     // LoadTexture after another, with the same lines on stderr.
-    PictureLoader loader(std::move(paths), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    PictureLoader loader(std::move(paths), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), true);
     for (size_t i = 0; i < slots.size(); ++i) {
         Image* image = loader.take(i);
         if (image) UploadTexture(&textures[slots[i]], image);
