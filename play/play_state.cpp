@@ -132,6 +132,14 @@ void PlayState::loadTextures() {
         Image* image = loader.take(i);
         if (image) UploadTexture(&textures[slots[i]], image);
     }
+    // The tiles are drawn texel for pixel at whole-unit camera positions, where linear filtering
+    // weighs one texel fully: nearest gives the same pixels for far less work in software GL.
+    for (int tile = 0; tile < levelMap->getTileColumns() * levelMap->getTileRows(); ++tile) {
+        if (textures[tile] == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, textures[tile]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
 }
 
 void PlayState::buildDisplayLists() {
