@@ -148,44 +148,6 @@ void BM_UploadPlayPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_UploadPlayPictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// 1000 paced ticks on the real clock; with frames, each tick is followed by a drawn frame, as
-// the idle and display callbacks alternate in the game.
-void TickPacing(benchmark::State& state, bool frames) {
-    std::vector<double> intervals;
-    for (auto _ : state) {
-        state.PauseTiming();
-        PlayState* play = new PlayState();
-        play->update();
-        state.ResumeTiming();
-        intervals.clear();
-        int64_t frequency = 1;
-        ReadHighResFrequency(&frequency);
-        int64_t last = play->lastTickTime;
-        for (int i = 0; i < 1000; ++i) {
-            play->update();
-            intervals.push_back(static_cast<double>(play->lastTickTime - last) * 1000.0 /
-                                static_cast<double>(frequency));
-            last = play->lastTickTime;
-            if (frames) play->draw();
-        }
-        state.PauseTiming();
-        delete play;
-        state.ResumeTiming();
-    }
-    double sum = 0;
-    for (double ms : intervals) sum += ms;
-    std::sort(intervals.begin(), intervals.end());
-    // In microseconds: the target is a mean within 1 % (100 us) of 10 ms.
-    state.counters["mean_us"] = 1000.0 * sum / static_cast<double>(intervals.size());
-    state.counters["p50_us"] = 1000.0 * intervals[intervals.size() / 2];
-    state.counters["p99_us"] = 1000.0 * intervals[intervals.size() * 99 / 100];
-    state.counters["max_us"] = 1000.0 * intervals.back();
-}
-void BM_TickPacing(benchmark::State& state) { TickPacing(state, false); }
-void BM_TickPacingWithFrames(benchmark::State& state) { TickPacing(state, true); }
-BENCHMARK(BM_TickPacing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_TickPacingWithFrames)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
 double ProcessCpuMilliseconds() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
@@ -227,6 +189,54 @@ PlayState* PlayUntil(Scene scene) {
     playOptions = PlayOptions();
     return play;
 }
+
+// 1000 paced ticks on the real clock; with frames, each tick is followed by a drawn frame, as
+// the idle and display callbacks alternate in the game. Argument: the scene it starts from;
+// from the ground floor the scripted player goes on to his win and the world then stands.
+void TickPacing(benchmark::State& state, bool frames) {
+    std::vector<double> intervals;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayState* play = PlayUntil(static_cast<Scene>(state.range(0)));
+        testworld::ScriptedPlayer player;
+        state.ResumeTiming();
+        intervals.clear();
+        int64_t frequency = 1;
+        ReadHighResFrequency(&frequency);
+        // The baseline comes from the fast setup clock: start from a real reading.
+        ReadHighResCounter(&play->lastTickTime);
+        int64_t last = play->lastTickTime;
+        for (int i = 0; i < 1000; ++i) {
+            if (state.range(0) >= kThirdStorey) player.press(*play->hero);
+            play->update();
+            intervals.push_back(static_cast<double>(play->lastTickTime - last) * 1000.0 /
+                                static_cast<double>(frequency));
+            last = play->lastTickTime;
+            if (frames) play->draw();
+        }
+        state.PauseTiming();
+        ResetInputState();
+        delete play;
+        state.ResumeTiming();
+    }
+    double sum = 0;
+    for (double ms : intervals) sum += ms;
+    std::sort(intervals.begin(), intervals.end());
+    // In microseconds: the target is a mean within 1 % (100 us) of 10 ms.
+    state.counters["mean_us"] = 1000.0 * sum / static_cast<double>(intervals.size());
+    state.counters["p50_us"] = 1000.0 * intervals[intervals.size() / 2];
+    state.counters["p99_us"] = 1000.0 * intervals[intervals.size() * 99 / 100];
+    state.counters["max_us"] = 1000.0 * intervals.back();
+}
+void BM_TickPacing(benchmark::State& state) { TickPacing(state, false); }
+void BM_TickPacingWithFrames(benchmark::State& state) { TickPacing(state, true); }
+BENCHMARK(BM_TickPacing)->Arg(kFirstTick)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_TickPacingWithFrames)
+    ->Arg(kFirstTick)
+    ->Arg(kGroundFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // One play frame: clear, 16 tiles, the objects, the HUD, the swap.
 void BM_PlayFrame(benchmark::State& state) {
