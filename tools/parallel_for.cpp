@@ -1,6 +1,8 @@
 // A shared counter hands out indices to threads that stop when it runs past the end.
 #include "tools/parallel_for.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -18,4 +20,10 @@ void ParallelFor(int count, int threads, const std::function<void(int)>& body) {
     for (std::thread& t : pool) t.join();
 }
 
-int AllCores() { return std::max(1u, std::thread::hardware_concurrency()); }
+int AllCores() {
+    // The cores this process may run on, which a container or taskset can make fewer than the
+    // machine's.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1u, std::thread::hardware_concurrency());
+}

@@ -6,5 +6,5 @@
 // among them). Indices are handed out in increasing order; all calls have returned when it returns.
 void ParallelFor(int count, int threads, const std::function<void(int)>& body);
 
-// Every core the machine reports, at least 1.
+// Every core this process may run on, at least 1.
 int AllCores();
