@@ -125,9 +125,11 @@ void PlayState::loadTextures() {
             slots.push_back(run.firstSlot + i);
         }
     }
-    // The other cores decode ahead while this thread uploads, in the same order as one
-    // LoadTexture after another, with the same lines on stderr.
-    PictureLoader loader(std::move(paths), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), true);
+    // Other cores decode ahead while this thread uploads, in the same order as one LoadTexture
+    // after another, with the same lines on stderr. Four decoders outrun the uploads; more
+    // would only take cores from this thread and the renderer's.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    PictureLoader loader(std::move(paths), std::clamp(cores - 1, 1, 4), true);
     for (size_t i = 0; i < slots.size(); ++i) {
         Image* image = loader.take(i);
         if (image) UploadTexture(&textures[slots[i]], image);
