@@ -203,7 +203,8 @@ void TickPacing(benchmark::State& state, bool frames) {
         intervals.clear();
         int64_t frequency = 1;
         ReadHighResFrequency(&frequency);
-        // The baseline comes from the fast setup clock: start from a real reading.
+        // The state was set up on the fast clock: pace from here on with the real one.
+        ReadHighResFrequency(&play->counterFrequency);
         ReadHighResCounter(&play->lastTickTime);
         int64_t last = play->lastTickTime;
         for (int i = 0; i < 1000; ++i) {
