@@ -2,6 +2,8 @@
 // print them and upload in exactly the order of a one-thread load.
 #include "gfx/picture_loader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,9 @@
 #include "gfx/texture.h"
 
 namespace {
+// glibc's default threshold: every picture but the smallest sprites lies above it.
+constexpr int kOwnMappingBytes = 128 * 1024;
+
 // BMP goes through SDL, whose error text is shared by all threads: such a file is read by the
 // caller when it takes it. The game itself ships none.
 bool ReadByCaller(const std::string& path) {
@@ -37,6 +42,11 @@ void WidenToRgba(Image* image) {
 
 PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba)
     : paths_(std::move(paths)), widenToRgba_(widenToRgba), results_(paths_.size()) {
+    // A picture is allocated on a decoding thread and freed on the caller's. glibc would raise
+    // its mmap threshold after the first such free and keep later pictures in the decoding
+    // threads' arenas, whose free tops it never returns; a fixed threshold maps each large
+    // picture on its own and unmaps it when it is freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const size_t count = std::min(paths_.size(), static_cast<size_t>(std::max(1, threads)));
     for (size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
 }
