@@ -1,5 +1,5 @@
-// How long the asset generator takes: the whole set (target: a few seconds) and its
-// biggest parts.
+// How long the asset generator takes: the whole set on one thread and on every core (target:
+// 1.5 s on four cores or more, 3x the one-thread time) and its biggest parts.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,25 +12,27 @@
 #include "tools/hero_animation.h"
 #include "tools/hero_painter.h"
 #include "tools/level_layout.h"
+#include "tools/parallel_for.h"
 
 namespace {
 void BM_WholeSet(benchmark::State& state) {
     char pattern[] = "/tmp/velmor-bench-XXXXXX";
     std::string dir = mkdtemp(pattern);
-    for (auto _ : state) benchmark::DoNotOptimize(AssetGenerator().writeAll(dir));
+    for (auto _ : state) benchmark::DoNotOptimize(AssetGenerator().writeAll(dir, static_cast<int>(state.range(0))));
     if (std::system(("rm -rf '" + dir + "'").c_str()) != 0) state.SkipWithError("cleanup failed");
 }
-BENCHMARK(BM_WholeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Argument: threads.
+BENCHMARK(BM_WholeSet)->Arg(1)->Arg(AllCores())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_Building(benchmark::State& state) {
     LevelLayout layout;
     const std::string bold = AssetGenerator().boldFont();
     for (auto _ : state) {
-        Canvas c = BuildingPainter::paint(layout, bold);
+        Canvas c = BuildingPainter::paint(layout, bold, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(c.at(0, 0));
     }
 }
-BENCHMARK(BM_Building)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Building)->Arg(1)->Arg(AllCores())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One picture of an animation per iteration, round and round its count of pictures.
 template <typename Paint>

@@ -1,5 +1,7 @@
 // Our picture readers against stb_image on the same files: 256 x 256 32-bit TGA, uncompressed and
-// run-length, and a 512 x 512 colour JPEG. The files are written into a temporary folder at start-up.
+// run-length, and a 512 x 512 colour JPEG, written into a temporary folder at start-up; then the
+// game's own files (run from the build folder, where pic/ is), each with a memcpy of its decoded
+// bytes as the floor. Items are pixels.
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -154,7 +157,70 @@ bool SamePicture(Image* (*load)(const char*), const std::string& path, bool stbF
     return same;
 }
 
+// The game's own pictures, read from the build folder's pic/.
+const std::string kHeroRunLength = "pic/hero/run/00.tga";
+const std::string kBoxRaw = "pic/box/01.tga";
+const std::string kTile = "pic/back/level1/05.jpg";
+
+int64_t PixelsOf(Image* (*load)(const char*), const std::string& path, size_t* bytes) {
+    Image* image = load(path.c_str());
+    if (!image) return 0;
+    const int64_t pixels = static_cast<int64_t>(image->width) * image->height;
+    *bytes = static_cast<size_t>(pixels) * static_cast<size_t>(image->components);
+    DestroyImage(image);
+    return pixels;
+}
+
+void GameOurs(benchmark::State& state, Image* (*load)(const char*), const std::string* path) {
+    size_t bytes = 0;
+    const int64_t pixels = PixelsOf(load, *path, &bytes);
+    if (pixels == 0) {
+        state.SkipWithError(("cannot read " + *path + " (run from the build folder)").c_str());
+        return;
+    }
+    Ours(state, load, path);
+    state.SetItemsProcessed(pixels * static_cast<int64_t>(state.iterations()));
+}
+
+void GameStb(benchmark::State& state, Image* (*load)(const char*), const std::string* path) {
+    size_t bytes = 0;
+    const int64_t pixels = PixelsOf(load, *path, &bytes);
+    if (pixels == 0) {
+        state.SkipWithError(("cannot read " + *path + " (run from the build folder)").c_str());
+        return;
+    }
+    Stb(state, path);
+    state.SetItemsProcessed(pixels * static_cast<int64_t>(state.iterations()));
+}
+
+// The floor: the decoded bytes copied once into memory already touched.
+void GameMemcpy(benchmark::State& state, Image* (*load)(const char*), const std::string* path) {
+    size_t bytes = 0;
+    const int64_t pixels = PixelsOf(load, *path, &bytes);
+    if (pixels == 0) {
+        state.SkipWithError(("cannot read " + *path + " (run from the build folder)").c_str());
+        return;
+    }
+    std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(pixels * static_cast<int64_t>(state.iterations()));
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(GameOurs, hero_run_length_tga, LoadTGA, &kHeroRunLength);
+BENCHMARK_CAPTURE(GameStb, hero_run_length_tga, LoadTGA, &kHeroRunLength);
+BENCHMARK_CAPTURE(GameMemcpy, hero_run_length_tga, LoadTGA, &kHeroRunLength);
+BENCHMARK_CAPTURE(GameOurs, box_raw_tga, LoadTGA, &kBoxRaw);
+BENCHMARK_CAPTURE(GameStb, box_raw_tga, LoadTGA, &kBoxRaw);
+BENCHMARK_CAPTURE(GameMemcpy, box_raw_tga, LoadTGA, &kBoxRaw);
+BENCHMARK_CAPTURE(GameOurs, tile_jpg, LoadJPG, &kTile);
+BENCHMARK_CAPTURE(GameStb, tile_jpg, LoadJPG, &kTile);
+BENCHMARK_CAPTURE(GameMemcpy, tile_jpg, LoadJPG, &kTile);
 
 BENCHMARK_CAPTURE(Ours, tga_uncompressed_256, LoadTGA, &tgaPlainPath);
 BENCHMARK_CAPTURE(Stb, tga_uncompressed_256, &tgaPlainPath);

@@ -2,6 +2,7 @@
 #include "gfx/bmp_reader.h"
 
 #include "gfx/picture_limit.h"
+#include "gfx/reader_log.h"
 #include "platform/bmp_file.h"
 #include "platform/regular_file.h"
 
@@ -12,8 +13,7 @@ Image* LoadBMP(const char* path) {
     uint64_t size = 0;
     FILE* file = OpenRegularStream(path, &size);
     if (!file) {
-        std::fprintf(stderr, "Unable to load BMP File!: %s\n", path);
-        std::fflush(stderr);
+        ReaderLog::failure("Unable to load BMP File!: ", path);
         return nullptr;
     }
 

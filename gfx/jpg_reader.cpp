@@ -9,6 +9,7 @@
 #include <new>
 
 #include "gfx/picture_limit.h"
+#include "gfx/reader_log.h"
 #include "platform/regular_file.h"
 
 namespace {
@@ -28,15 +29,29 @@ struct ErrorManager {
 };
 
 Image* Refuse(const char* path) {
-    std::fprintf(stderr, "Unable to load JPG File!: %s\n", path);
-    std::fflush(stderr);
+    ReaderLog::failure("Unable to load JPG File!: ", path);
     return nullptr;
+}
+
+// While a loader captures this thread's lines, libjpeg's messages go into its log, and a fatal
+// error comes back to LoadJPG instead of ending the program from a decoding thread; the loader
+// prints the lines and exits with status 1 once the pictures before this one are done.
+void CaptureMessage(j_common_ptr cinfo) {
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    ReaderLog* log = ReaderLog::current();
+    log->text += text;
+    log->text += '\n';
 }
 
 [[noreturn]] void FatalError(j_common_ptr cinfo) {
     ErrorManager* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->output_message)(cinfo);
     Refuse(errors->path);
+    if (ReaderLog* log = ReaderLog::current()) {
+        log->fatal = true;
+        std::longjmp(errors->back, 1);
+    }
     if (!fatalHandler) {
         // What libjpeg's own error_exit does after its message.
         jpeg_destroy(cinfo);
@@ -103,9 +118,11 @@ Image* LoadJPG(const char* path) {
     ErrorManager errors;
     cinfo.err = jpeg_std_error(&errors.standard);
     errors.standard.error_exit = FatalError;
+    if (ReaderLog::current()) errors.standard.output_message = CaptureMessage;
     errors.path = path;
     if (setjmp(errors.back)) {
-        // Only a fatal handler that returns comes back here; both lines are already printed.
+        // Only a captured fatal error or a handler that returns comes back here; both lines
+        // are already written.
         jpeg_destroy_decompress(&cinfo);
         std::fclose(file);
         DestroyImage(image);

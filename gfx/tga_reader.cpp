@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "gfx/picture_limit.h"
+#include "gfx/reader_log.h"
 #include "platform/regular_file.h"
 
 namespace {
@@ -216,8 +216,7 @@ Image* ReadTrueColour(int fd, const TgaHeader& h) {
 }
 
 Image* Refuse(const char* path) {
-    std::fprintf(stderr, "Unable to load TGA File!: %s\n", path);
-    std::fflush(stderr);
+    ReaderLog::failure("Unable to load TGA File!: ", path);
     return nullptr;
 }
 

@@ -5,8 +5,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "game/camera.h"
 #include "game/fire_grid.h"
@@ -14,6 +18,7 @@
 #include "game/level1.h"
 #include "game/placement.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/picture_loader.h"
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "platform/clock.h"
@@ -120,12 +125,32 @@ void PicturePath(const PictureRun& run, int index, char* path, int size) {
 }
 
 void PlayState::loadTextures() {
+    std::vector<std::string> paths;
+    std::vector<int> slots;
     char path[64];
     for (const PictureRun& run : kPlayPictures) {
         for (int i = 0; i < run.count; ++i) {
             PicturePath(run, i, path, sizeof path);
-            LoadTexture(&textures[run.firstSlot + i], path);
+            paths.push_back(path);
+            slots.push_back(run.firstSlot + i);
         }
+    }
+    // Other cores decode ahead while this thread uploads, in the same order as one LoadTexture
+    // after another, with the same lines on stderr. Four decoders outrun the uploads; more
+    // would only take cores from this thread and the renderer's.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    PictureLoader loader(std::move(paths), std::clamp(cores - 1, 1, 4), true);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Image* image = loader.take(i);
+        if (image) UploadTexture(&textures[slots[i]], image);
+    }
+    // The tiles are drawn texel for pixel at whole-unit camera positions, where linear filtering
+    // weighs one texel fully: nearest gives the same pixels for far less work in software GL.
+    for (int tile = 0; tile < levelMap->getTileColumns() * levelMap->getTileRows(); ++tile) {
+        if (textures[tile] == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, textures[tile]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
 }
 

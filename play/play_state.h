@@ -123,4 +123,6 @@ public:
 
 private:
     void playOnce(int channel, int slot);
+    // True when the flame's picture lies wholly off the screen.
+    bool flameOutOfView(const Flame* flame) const;
 };

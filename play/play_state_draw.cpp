@@ -47,6 +47,10 @@ void PlayState::drawBackground() {
 void PlayState::drawObjects() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // A fragment of alpha 0 blends to the colour already there: dropping it first changes no
+    // pixel and spares the software renderers the blend.
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glEnable(GL_ALPHA_TEST);
 
     // Every object starts from the camera matrix, whatever the one before it left.
     glPushMatrix();
@@ -80,13 +84,14 @@ void PlayState::drawObjects() {
     for (int floor = 0; floor < kFireFloors; ++floor) {
         for (int slot = 0; slot < kFireSlots; ++slot) {
             const Flame* flame = fireGrid->at(floor, slot);
-            if (!flame) continue;
+            if (!flame || flameOutOfView(flame)) continue;
             glPopMatrix();
             glPushMatrix();
             drawFlame(flame);
         }
     }
     glPopMatrix();
+    glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
 }
 
@@ -139,12 +144,25 @@ void PlayState::drawHero(const Hero* who) {
     glCallList(heroQuads + who->facing);
 }
 
-void PlayState::drawFlame(const Flame* flame) {
-    // A right-spreading flame grows rightwards from its left edge, a left-spreading one leftwards.
+namespace {
+// A right-spreading flame grows rightwards from its left edge, a left-spreading one leftwards.
+int32_t FlameShift(const Flame* flame) {
     const double shrink = 1.0 - static_cast<double>(flame->scale);
-    const int32_t dx = flame->direction == 1 ? static_cast<int32_t>(shrink * 10.0)
-                                             : static_cast<int32_t>(shrink * 220.0);
-    glTranslatef(static_cast<float>(flame->rect.x + dx - 70), static_cast<float>(flame->rect.y), 0);
+    return flame->direction == 1 ? static_cast<int32_t>(shrink * 10.0) : static_cast<int32_t>(shrink * 220.0);
+}
+}  // namespace
+
+bool PlayState::flameOutOfView(const Flame* flame) const {
+    // A quad with no pixel centre on the screen makes no fragment, so leaving it out changes no
+    // pixel; a unit of margin keeps rounding on the safe side.
+    const float x = camera->getX() + static_cast<float>(flame->rect.x + FlameShift(flame) - 70);
+    const float y = camera->getY() + static_cast<float>(flame->rect.y);
+    const float w = 220.0f * flame->scale, h = 190.0f * flame->scale;
+    return x + w < -1.0f || x > 801.0f || y + h < -1.0f || y > 601.0f;
+}
+
+void PlayState::drawFlame(const Flame* flame) {
+    glTranslatef(static_cast<float>(flame->rect.x + FlameShift(flame) - 70), static_cast<float>(flame->rect.y), 0);
     glScalef(flame->scale, flame->scale, 1);
     glBindTexture(GL_TEXTURE_2D, textures[88 + flame->frame]);
     glCallList(flameQuads);

@@ -1,13 +1,17 @@
-// One list of every file, walked both to name the files and to write them; a file is drawn only when written.
+// The list of every file the game loads, and its writing on all cores.
 #include "tools/asset_generator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 
-#include "tools/building_painter.h"
 #include "game/door_warning.h"
+#include "tools/building_painter.h"
 #include "tools/door_painter.h"
 #include "tools/flame_painter.h"
 #include "tools/font_painter.h"
@@ -17,6 +21,7 @@
 #include "tools/jpeg_writer.h"
 #include "tools/level_layout.h"
 #include "tools/menu_painter.h"
+#include "tools/parallel_for.h"
 #include "tools/png_writer.h"
 #include "tools/prop_painter.h"
 #include "tools/sound_synth.h"
@@ -33,6 +38,7 @@ constexpr int kTilesAcross = BuildingPainter::kSize / kTile;
 
 struct Fonts {
     std::string bold, mono;
+    int threads = 1;  // for the rows of the building
 };
 
 std::string Numbered(const std::string& folder, int i, const char* ext) {
@@ -41,35 +47,55 @@ std::string Numbered(const std::string& folder, int i, const char* ext) {
     return folder + name;
 }
 
-// Told every file in the order written: its name, and how to write it to a path.
+// Told every file in the order listed: its name, and how to write it to a path. A write may
+// run later and on any thread, so it holds what it needs by value.
 using Write = std::function<bool(const std::string& path)>;
 using FileSink = std::function<void(const std::string& name, const Write& write)>;
+// Told work that later writes wait for, so that a runner can start it before them.
+using Prepare = std::function<void(const std::function<void()>& work)>;
+
+// The building, painted once by whichever tile asks first; the others wait for it.
+class SharedBuilding {
+public:
+    SharedBuilding(std::string boldFont, int threads) : boldFont_(std::move(boldFont)), threads_(threads) {}
+    const Canvas& get() {
+        std::call_once(once_, [this] { canvas_ = BuildingPainter::paint(LevelLayout(), boldFont_, threads_); });
+        return *canvas_;
+    }
+
+private:
+    std::string boldFont_;
+    int threads_;
+    std::once_flag once_;
+    std::optional<Canvas> canvas_;
+};
 
 // The one list of what the game loads. A file is drawn only when its write runs, so
-// listing the names alone costs nothing.
-void EachFile(const Fonts& fonts, const FileSink& sink) {
+// listing the names alone costs nothing. Writes run after this returns: they may refer to
+// the fonts, which outlive them, but must copy anything declared in here.
+void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare = {}) {
     using Paint = std::function<Canvas()>;
     auto tga = [&](const std::string& name, const Paint& paint, Packing packing,
                    Origin origin = Origin::kBottomLeft) {
-        sink(name, [&](const std::string& path) { return TgaWriter::write(path, paint(), packing, origin); });
+        sink(name, [=](const std::string& path) { return TgaWriter::write(path, paint(), packing, origin); });
     };
     auto jpeg = [&](const std::string& name, const Paint& paint, int quality = 90) {
-        sink(name, [&](const std::string& path) { return JpegWriter::write(path, paint(), quality); });
+        sink(name, [=](const std::string& path) { return JpegWriter::write(path, paint(), quality); });
     };
     auto wav = [&](const std::string& name, StereoSound (*synth)()) {
-        sink(name, [&](const std::string& path) {
+        sink(name, [=](const std::string& path) {
             StereoSound s = synth();
             return WavWriter::write(path, s.left, s.right);
         });
     };
 
     // The background is painted once and cut into tiles, tile row 0 at the bottom.
-    std::optional<Canvas> building;
+    auto building = std::make_shared<SharedBuilding>(fonts.bold, fonts.threads);
+    if (prepare) prepare([building] { building->get(); });
     for (int row = 0; row < kTilesAcross; ++row)
         for (int col = 0; col < kTilesAcross; ++col)
-            jpeg(Numbered("pic/back/level1/", row * kTilesAcross + col, "jpg"), [&, row, col] {
-                if (!building) building = BuildingPainter::paint(LevelLayout(), fonts.bold);
-                return building->crop(col * kTile, row * kTile, kTile, kTile);
+            jpeg(Numbered("pic/back/level1/", row * kTilesAcross + col, "jpg"), [building, row, col] {
+                return building->get().crop(col * kTile, row * kTile, kTile, kTile);
             });
 
     // Hero and flames go run-length packed, the other sprites raw, so both reader paths run.
@@ -86,7 +112,7 @@ void EachFile(const Fonts& fonts, const FileSink& sink) {
     };
     for (const HeroSet& set : kHero)
         for (int i = 0; i < set.count; ++i)
-            tga(Numbered(set.folder, i, "tga"), [&set, i] { return HeroPainter::paint(set.pose(i)); },
+            tga(Numbered(set.folder, i, "tga"), [pose = set.pose, i] { return HeroPainter::paint(pose(i)); },
                 Packing::kRunLength);
 
     tga("pic/GUI/font00.tga", [&] { return FontPainter::paint(fonts.mono); }, Packing::kRaw, Origin::kTopLeft);
@@ -133,23 +159,50 @@ std::vector<std::string> AssetGenerator::fileNames() {
     return names;
 }
 
-bool AssetGenerator::writeAll(const std::string& outDir) const {
-    const Fonts fonts{boldFont(), monoFont()};
+bool AssetGenerator::writeAll(const std::string& outDir, int jobs) const {
+    const Fonts fonts{boldFont(), monoFont(), std::max(1, jobs)};
     for (const std::string& f : {fonts.bold, fonts.mono}) {
         if (!std::filesystem::exists(f)) {
             std::fprintf(stderr, "velmor_assetgen: font missing: %s\n", f.c_str());
             return false;
         }
     }
-    bool ok = true;
-    EachFile(fonts, [&](const std::string& name, const Write& write) {
-        std::filesystem::path p = std::filesystem::path(outDir) / name;
+    struct File {
+        std::string name;
+        Write write;
+        bool ok = true;
+    };
+    std::vector<std::function<void()>> early;
+    std::vector<File> files;
+    EachFile(
+        fonts, [&](const std::string& name, const Write& write) { files.push_back({name, write}); },
+        [&](const std::function<void()>& work) { early.push_back(work); });
+
+    std::set<std::filesystem::path> folders;
+    for (const File& f : files) folders.insert((std::filesystem::path(outDir) / f.name).parent_path());
+    for (const std::filesystem::path& folder : folders) {
         std::error_code ec;
-        std::filesystem::create_directories(p.parent_path(), ec);
-        if (!write(p.string())) {
-            std::fprintf(stderr, "velmor_assetgen: cannot write %s\n", name.c_str());
-            ok = false;
+        std::filesystem::create_directories(folder, ec);
+    }
+
+    // The early work starts first, and the files go from the end of the list, so the writes
+    // that wait for it come last and the other threads paint meanwhile. Every file is
+    // written by one thread from nothing but its own inputs: the bytes do not depend on the order.
+    const int count = static_cast<int>(early.size() + files.size());
+    ParallelFor(count, fonts.threads, [&](int i) {
+        if (i < static_cast<int>(early.size())) {
+            early[static_cast<size_t>(i)]();
+            return;
         }
+        File& f = files[files.size() - 1 - static_cast<size_t>(i - static_cast<int>(early.size()))];
+        f.ok = f.write((std::filesystem::path(outDir) / f.name).string());
     });
+
+    bool ok = true;
+    for (const File& f : files) {
+        if (f.ok) continue;
+        std::fprintf(stderr, "velmor_assetgen: cannot write %s\n", f.name.c_str());
+        ok = false;
+    }
     return ok;
 }

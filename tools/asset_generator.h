@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "tools/parallel_for.h"
+
 class AssetGenerator {
 public:
     // The fonts come from Debian's DejaVu package.
     explicit AssetGenerator(std::string fontDir = "/usr/share/fonts/truetype/dejavu");
 
     // False (with a line on stderr) when a file cannot be written or a font is missing.
-    bool writeAll(const std::string& outDir) const;
+    // Paints on up to `jobs` threads; the files come out byte for byte the same for any count.
+    bool writeAll(const std::string& outDir, int jobs = AllCores()) const;
     // Every file writeAll makes, relative to the folder, in the order written.
     static std::vector<std::string> fileNames();
     // The bold face of titles, labels and signs, and the face of the game's own font.

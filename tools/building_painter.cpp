@@ -357,8 +357,10 @@ private:
 };
 }  // namespace
 
-Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& boldFont) {
+Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& boldFont, int threads) {
     Canvas c(kSize, kSize);
+    // Every paint below reads only its own pixel, so rows may go to any thread.
+    c.setRowThreads(threads);
     Painter p(layout, c);
     p.walls();
     p.windows();
@@ -371,5 +373,6 @@ Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& bold
     p.stairs();
     p.railings();
     p.structureWalls();
+    c.setRowThreads(1);
     return c;
 }

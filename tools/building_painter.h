@@ -11,6 +11,7 @@ class BuildingPainter {
 public:
     static constexpr int kSize = static_cast<int>(LevelLayout::kWorld);
 
-    // boldFont is used for the exit sign.
-    static Canvas paint(const LevelLayout& layout, const std::string& boldFont);
+    // boldFont is used for the exit sign. The large fills paint their rows on up to `threads`
+    // threads; the picture is the same for any count.
+    static Canvas paint(const LevelLayout& layout, const std::string& boldFont, int threads = 1);
 };

@@ -2,6 +2,7 @@
 #include "gl_test.h"
 
 #include <GL/freeglut.h>
+#include <malloc.h>
 #include <gtest/gtest.h>
 
 namespace gltest {
@@ -70,6 +71,10 @@ unsigned int SolidTexture(Rgb colour) {
 }  // namespace gltest
 
 int main(int argc, char** argv) {
+    // The memory tests look for leaks in resident memory. With many arenas, glibc keeps pages in
+    // whichever arena the driver's and the picture decoders' threads happened to use, which varies
+    // with the machine's load; on one arena a reading depends only on what is still allocated.
+    mallopt(M_ARENA_MAX, 1);
     testing::InitGoogleTest(&argc, argv);
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);

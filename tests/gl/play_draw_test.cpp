@@ -55,8 +55,10 @@ public:
         play->textures[slot] = made.back();
     }
 
-    // The state the object pass gives every entity draw: camera matrix, blending on.
+    // The state the object pass gives every entity draw: the camera's matrix, blending on.
     void BeginObjects(float cameraX, float cameraY) {
+        play->camera->setX(cameraX);
+        play->camera->setY(cameraY);
         glClearColor(0.5f, 0.5f, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
@@ -229,5 +231,37 @@ TEST_F(DrawTest, ObjectPassPaintsBoxesThenHeroThenFlames) {
                           {290, 150, kGrey}, {60, 150, kGrey}},
                          2);
 }
+
+// Flames wholly off screen are left out of the pass; one that reaches a single pixel column or
+// row onto the screen must still be drawn there.
+struct EdgeCase {
+    const char* name;
+    float cameraX, cameraY;
+    int probeX, probeY;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class FlameAtEdgeTest : public DrawTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(FlameAtEdgeTest, AFlameReachingOneUnitOntoTheScreenIsDrawn) {
+    // The top floor's first flame, full grown, covers 170..390 x 1770..1960 in the world.
+    DeleteBoxes(play->boxes);
+    DeleteDoors(play->doors);
+    DeleteDebris(play->debris);
+    play->hero->body = Rect{1800, 100, 60, 135};
+    for (int slot = 88; slot < 104; ++slot) Paint(slot, kBlue);
+    const EdgeCase& c = GetParam();
+    BeginObjects(c.cameraX, c.cameraY);
+    play->drawObjects();
+    gltest::ExpectProbes({{c.probeX, c.probeY, kBlue}}, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, FlameAtEdgeTest,
+                         ::testing::Values(EdgeCase{"LeftEdge", -389, -1700, 0, 150},
+                                           EdgeCase{"RightEdge", 629, -1700, 799, 150},
+                                           EdgeCase{"BottomEdge", -100, -1959, 150, 0},
+                                           EdgeCase{"TopEdge", -100, -1171, 150, 599}),
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Two runs of the generator write byte-identical files.
+// Runs of the generator on one thread and on several write byte-identical files.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,18 +9,19 @@
 
 namespace {
 
-TEST(Generator, TwoRunsWriteIdenticalFiles) {
+TEST(Generator, RunsOnOneThreadAndOnSeveralWriteIdenticalFiles) {
     const imagetest::TempDir a, b;
     ASSERT_FALSE(a.folder().empty());
     ASSERT_FALSE(b.folder().empty());
-    ASSERT_TRUE(AssetGenerator().writeAll(a.folder()));
-    ASSERT_TRUE(AssetGenerator().writeAll(b.folder()));
+    ASSERT_TRUE(AssetGenerator().writeAll(a.folder(), 1));
+    // An odd count, so the building's row bands and the files split unevenly.
+    ASSERT_TRUE(AssetGenerator().writeAll(b.folder(), 7));
     for (const std::string& name : AssetGenerator::fileNames()) {
         SCOPED_TRACE(name);
         std::vector<unsigned char> first = assettest::ReadBytes(a.path(name));
         EXPECT_FALSE(first.empty());
         EXPECT_TRUE(first == assettest::ReadBytes(b.path(name)));
-        // The build folder holds the same output as well.
+        // The build folder, written on all cores, holds the same output as well.
         EXPECT_TRUE(first == assettest::ReadBytes(name));
     }
 }

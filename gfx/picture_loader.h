@@ -1,0 +1,49 @@
+// Decodes a list of pictures on worker threads while the caller takes them, in list order.
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gfx/image.h"
+#include "gfx/reader_log.h"
+
+class PictureLoader {
+public:
+    // Starts reading the paths, by ReadPicture's choice of reader, on `threads` threads
+    // (at least 1) besides the caller's. With widenToRgba, three-channel pictures come out with
+    // a fourth channel of 255: GL drivers keep RGB textures at four bytes a texel anyway, and
+    // take RGBA rows without converting them.
+    PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba = false);
+    // Waits for the workers; pictures not taken are destroyed.
+    ~PictureLoader();
+    PictureLoader(const PictureLoader&) = delete;
+    PictureLoader& operator=(const PictureLoader&) = delete;
+
+    // Waits for picture i, writes the lines its reader wrote to stderr, and gives its image
+    // (the caller owns it) or null. Taken in increasing order, the lines come out as if the
+    // pictures had been read one after another here; a picture that libjpeg gave up on ends
+    // the program here with status 1, after its message.
+    Image* take(size_t i);
+
+    size_t size() const { return paths_.size(); }
+
+private:
+    struct Result {
+        bool ready = false;
+        Image* image = nullptr;
+        ReaderLog log;
+    };
+    void work();
+
+    std::vector<std::string> paths_;
+    bool widenToRgba_;
+    std::vector<Result> results_;
+    size_t next_ = 0;  // the next path a worker reads
+    bool stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<std::thread> workers_;
+};
