@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/audio.h"
 #include "app/command_line.h"
+#include "app/demo_session.h"
 #include "app/display.h"
 #include "input/input_state.h"
 #include "app/modes.h"
@@ -36,6 +38,17 @@ int main(int argc, char** argv) {
     playOptions.seedGiven = options.seedGiven;
     playOptions.seed = options.seed;
     playOptions.assist = options.assist;
+    // A demo that cannot be played is refused before anything opens.
+    const bool demoOptions = !options.demoPath.empty() || !options.timedemoPath.empty() ||
+                             !options.recordPath.empty() || !options.screenshots.empty();
+    if (demoOptions) {
+        demoSession = new DemoSession();
+        std::string why;
+        if (!demoSession->configure(options, &why)) {
+            std::fprintf(stderr, "velmor: %s\n", why.c_str());
+            return 2;
+        }
+    }
 
     menuActive = true;
     playActive = false;
@@ -49,6 +62,7 @@ int main(int argc, char** argv) {
     InitGLState();
     InitAudio();  // without a device the game runs silently
     currentMenu = new MainMenu();
+    if (demoSession && demoSession->startsAtOnce()) StartPlay();
 
     glutReshapeFunc(ResizeView);
     glutDisplayFunc(OnDisplay);

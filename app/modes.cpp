@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/demo_session.h"
 #include "input/input_state.h"
 #include "play/play_state.h"
 #include "menu/main_menu.h"
@@ -21,20 +22,31 @@ void OnDisplay() {
     if (playActive) currentPlay->draw();
 }
 
+void StartPlay() {
+    menuActive = false;
+    playActive = true;
+    delete currentMenu;
+    currentMenu = nullptr;
+    currentPlay = new PlayState();
+    if (demoSession) demoSession->playStarted(*currentPlay);
+}
+
 void OnIdle() {
     if (menuActive) currentMenu->update();
-    if (playActive) currentPlay->update();
+    if (playActive) {
+        if (!demoSession) {
+            currentPlay->update();
+        } else if (demoSession->beforeTick(*currentPlay)) {
+            currentPlay->update();
+            demoSession->afterTick(*currentPlay);
+        }
+    }
 
     // A play-through created here gets its first tick in the next call.
-    if (menuActive && currentMenu->wantsNewGame()) {
-        menuActive = false;
-        playActive = true;
-        delete currentMenu;
-        currentMenu = nullptr;
-        currentPlay = new PlayState();
-    }
+    if (menuActive && currentMenu->wantsNewGame()) StartPlay();
     // Esc still held from the call that started the play-through sends the player straight back.
     if (playActive && IsKeyDown(kEsc)) {
+        if (demoSession) demoSession->playLeft(*currentPlay);
         menuActive = true;
         playActive = false;
         delete currentPlay;

@@ -10,7 +10,7 @@ packages=(
   build-essential cmake pkg-config
   freeglut3-dev libgl-dev libglu1-mesa-dev
   libsdl1.2-dev libsdl-mixer1.2-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libpng-dev
   libfreetype-dev fonts-dejavu-core
 )
 case "$what" in
