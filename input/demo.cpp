@@ -47,6 +47,10 @@ std::string Printable(const std::string& line) {
 
 bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* demo,
                  std::string* error) {
+    if (text.rfind("velmor-demo ", 0) != 0) {
+        *error = "not a Velmor demo (it does not start with 'velmor-demo')";
+        return false;
+    }
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -63,10 +67,6 @@ bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* 
         return false;
     };
 
-    if (lines.empty() || lines[0].rfind("velmor-demo ", 0) != 0) {
-        *error = "not a Velmor demo (it does not start with 'velmor-demo')";
-        return false;
-    }
     long long number = 0;
     const std::string format = lines[0].substr(12);
     if (!ParseNumber(format, 0, 1000000, &number))
