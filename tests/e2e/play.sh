@@ -130,7 +130,8 @@ grep -qx "end of demo: tick $fire_end, hero dead, health 0, at (851, 1776)" "$wo
 size=$(stat -c %s "$audio")
 grown() { [ "$(stat -c %s "$audio")" -ge $((size + 65536)) ]; }
 if poll 600 grown; then
-  tail -c +"$((size + 1))" "$audio" | head -c 65536 >"$work/after-end.raw"
+  dd if="$audio" of="$work/after-end.raw" iflag=skip_bytes,count_bytes skip="$size" count=65536 \
+     bs=65536 status=none
   tail_bytes=$(tr -d '\000' <"$work/after-end.raw" | wc -c)
   [ "$tail_bytes" = 0 ] || fail "sound goes on after the game is over ($tail_bytes non-zero bytes)"
 else
