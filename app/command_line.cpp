@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include "app/data_folder.h"
 
 namespace {
 
@@ -129,6 +132,16 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     return line;
 }
 
+void AnchorPaths(CommandLine* line, const std::string& folder) {
+    auto anchor = [&folder](std::string& path) {
+        if (!path.empty()) path = (std::filesystem::path(folder) / path).string();
+    };
+    anchor(line->recordPath);
+    anchor(line->demoPath);
+    anchor(line->timedemoPath);
+    for (ScreenshotRequest& shot : line->screenshots) anchor(shot.path);
+}
+
 void PrintUsage(std::FILE* out, const char* program) {
     std::fprintf(out,
                  "Usage: %s [option]... [GLUT option]...\n"
@@ -152,6 +165,11 @@ void PrintUsage(std::FILE* out, const char* program) {
                  "  Up arrow (e)         jump\n"
                  "  Down arrow (g)       crouch; crouch-walk with Left / Right\n"
                  "  Esc                  leave the play-through for the title menu\n"
-                 "  Mouse                the title menu: New starts, Exit ends the game\n",
+                 "  Mouse                the title menu: New starts, Exit ends the game\n"
+                 "  A                    the title menu: assist on or off (ASSIST shows while on)\n",
                  program);
+    std::fprintf(out, "\nData: pic/ and sfx/ in the working folder; without pic/ there, the first of\n");
+    for (const std::string& folder : DataFolderCandidates(ExecutablePath()))
+        std::fprintf(out, "  %s\n", folder.c_str());
+    std::fprintf(out, "that holds pic/GUI/btnnew.jpg.\n");
 }

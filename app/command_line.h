@@ -35,5 +35,10 @@ struct CommandLine {
 // argv[0] alone. The strings in glutArgs point into argv.
 CommandLine ParseCommandLine(int argc, char** argv);
 
+// Makes the file names of --record, --play-demo, --timedemo and --screenshot absolute against
+// `folder`, so they keep meaning the folder the player started in after the game changes to
+// its data folder. Absolute names stay as they are.
+void AnchorPaths(CommandLine* line, const std::string& folder);
+
 // The usage text: the options, the controls and where the game looks for its data.
 void PrintUsage(std::FILE* out, const char* program);

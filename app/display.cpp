@@ -4,6 +4,7 @@
 
 #include <GL/glut.h>
 
+#include "gfx/picture_limit.h"
 #include "platform/swap_interval.h"
 
 void InitDisplay(int mode) {
@@ -35,4 +36,8 @@ void InitGLState() {
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     glEnable(GL_TEXTURE_2D);
+    // The readers refuse what this GL could not upload before they take memory for it.
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    SetLargestPictureSide(largestTexture);
 }

@@ -9,6 +9,6 @@ void InitDisplay(int mode);
 // projection of 0..800 x 0..600 with y up. Leaves the matrix mode at GL_PROJECTION.
 void ResizeView(int width, int height);
 
-// Swaps without waiting for the retrace where possible, fills polygons, culls back faces and
-// turns texturing on.
+// Swaps without waiting for the retrace where possible, fills polygons, culls back faces,
+// turns texturing on and tells the picture readers the largest texture side this GL takes.
 void InitGLState();

@@ -5,14 +5,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/audio.h"
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/demo_session.h"
 #include "app/display.h"
 #include "input/input_state.h"
 #include "app/modes.h"
+#include "app/window_identity.h"
 #include "menu/main_menu.h"
 #include "play/play_options.h"
 
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
         std::printf("Velmor %s\n", VELMOR_VERSION);
         return 0;
     }
+    std::error_code noFolder;
+    AnchorPaths(&options, std::filesystem::current_path(noFolder).string());
     playOptions.seedGiven = options.seedGiven;
     playOptions.seed = options.seed;
     playOptions.assist = options.assist;
@@ -50,6 +55,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    EnterDataFolder(stderr);  // without data the game still starts, and says per file what is missing
     menuActive = true;
     playActive = false;
     // GLUT gets its own options only; glutInit may remove those it used from the list.
@@ -59,9 +65,11 @@ int main(int argc, char** argv) {
     // freeglut's default, made explicit: closing the window calls exit(0), so SDL_Quit runs.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
     InitDisplay(options.window ? 0 : 1);
+    SetWindowIdentity();
     InitGLState();
     InitAudio();  // without a device the game runs silently
     currentMenu = new MainMenu();
+    currentMenu->assistSwitch.setOn(playOptions.assist);
     if (demoSession && demoSession->startsAtOnce()) StartPlay();
 
     glutReshapeFunc(ResizeView);

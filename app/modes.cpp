@@ -5,6 +5,7 @@
 
 #include "app/demo_session.h"
 #include "input/input_state.h"
+#include "play/play_options.h"
 #include "play/play_state.h"
 #include "menu/main_menu.h"
 
@@ -25,6 +26,7 @@ void OnDisplay() {
 void StartPlay() {
     menuActive = false;
     playActive = true;
+    playOptions.assist = currentMenu->assistSwitch.isOn();
     delete currentMenu;
     currentMenu = nullptr;
     currentPlay = new PlayState();
@@ -52,6 +54,7 @@ void OnIdle() {
         delete currentPlay;
         currentPlay = nullptr;
         currentMenu = new MainMenu();
+        currentMenu->assistSwitch.setOn(playOptions.assist);
     }
     // A fresh menu starts with its requests clear, so it never exits here.
     if (menuActive && currentMenu->wantsExit()) {

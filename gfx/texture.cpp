@@ -43,8 +43,19 @@ bool UploadTexture(unsigned int* texture, Image* image) {
     glGenTextures(1, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, *texture);
+    // Errors left by earlier calls would be taken for this upload's. Bounded, because a GL
+    // without a current context may report an error on every call.
+    for (int stale = 0; stale < 16 && glGetError() != GL_NO_ERROR; ++stale) {
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, image->components, image->width, image->height, 0, format,
                  GL_UNSIGNED_BYTE, image->pixels);
+    if (glGetError() != GL_NO_ERROR) {
+        // Too large or out of memory: an empty texture name would draw as white.
+        glDeleteTextures(1, texture);
+        *texture = 0;
+        DestroyImage(image);
+        return false;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);

@@ -4,7 +4,8 @@
 #include "gfx/image.h"
 
 // Picks the reader by ".jpg", ".tga" or ".bmp" in the path (in that order), uploads level 0 and
-// writes the new name into *texture. False (and *texture untouched, no GL call) on any failure.
+// writes the new name into *texture. False on any failure: *texture untouched and no GL call when
+// the picture cannot be read, *texture 0 when GL refuses the upload.
 // It is ReadPicture followed by UploadTexture.
 bool LoadTexture(unsigned int* texture, const char* path);
 
@@ -12,5 +13,6 @@ bool LoadTexture(unsigned int* texture, const char* path);
 Image* ReadPicture(const char* path);
 
 // Uploads the picture as level 0 of a new texture, named into *texture, and destroys the picture.
-// False, with no GL call, when the picture's channel count has no GL format.
+// False, with no GL call, when the picture's channel count has no GL format; false with the new
+// name deleted and *texture set to 0 when GL refuses the upload.
 bool UploadTexture(unsigned int* texture, Image* image);

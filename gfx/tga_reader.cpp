@@ -2,8 +2,6 @@
 // straight into the picture, anything else into memory first).
 #include "gfx/tga_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
+
+#include "gfx/picture_limit.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -48,8 +50,7 @@ TgaHeader ParseHeader(const unsigned char* data, size_t size) {
 }
 
 Layout LayoutOf(const TgaHeader& h) {
-    const size_t maxSide = static_cast<size_t>(kTgaMaxSide);
-    if (h.width == 0 || h.height == 0 || h.width > maxSide || h.height > maxSide) return Layout::kNone;
+    if (h.width == 0 || h.height == 0) return Layout::kNone;
     if (h.depth == 24 || h.depth == 32) {
         return h.imageType == kRunLengthTrueColour ? Layout::kRunLength : Layout::kTrueColour;
     }
@@ -75,6 +76,23 @@ size_t LargestUse(const TgaHeader& h) {
     }
     // Worst case: a one-pixel packet, header byte and value, for every pixel.
     return PixelOffset(h) + pixels * (h.depth / 8 + 1);
+}
+
+// Whether a file of fileSize bytes can hold the picture the header declares. Checked before any
+// memory is taken, so an 18-byte file cannot ask for a gigabyte.
+bool FitsInFile(const TgaHeader& h, Layout layout, uint64_t fileSize) {
+    const size_t largest = static_cast<size_t>(LargestPictureSide());
+    if (h.width > largest || h.height > largest) return false;
+    const uint64_t pixels = h.width * h.height;
+    uint64_t need = PixelOffset(h);
+    switch (layout) {
+        case Layout::kNone: return false;
+        case Layout::kTrueColour: need += pixels * (h.depth / 8); break;
+        case Layout::kHighColour: need += pixels * 2; break;
+        // The most a packet can give: 128 pixels for a header byte and one pixel value.
+        case Layout::kRunLength: need += (pixels + 127) / 128 * (1 + h.depth / 8); break;
+    }
+    return need <= fileSize;
 }
 
 // File order B, G, R(, A) to R, G, B(, A).
@@ -114,25 +132,15 @@ void SwapRedBlue(unsigned char* pixels, size_t count, size_t bytes) {
     for (unsigned char* p = pixels; p != end; p += bytes) std::swap(p[0], p[2]);
 }
 
-// The first `have` bytes of out hold the file's pixels; the rest of the picture is 0.
-void FinishTrueColour(unsigned char* out, size_t have, size_t count, size_t bytes) {
-    std::memset(out + have, 0, count * bytes - have);
+// The body holds every pixel: FitsInFile has seen to that.
+void DecodeTrueColour(const unsigned char* body, size_t count, size_t bytes, unsigned char* out) {
+    std::memcpy(out, body, count * bytes);
     SwapRedBlue(out, count, bytes);
 }
 
-void DecodeTrueColour(const unsigned char* body, size_t bodySize, size_t count, size_t bytes,
-                      unsigned char* out) {
-    const size_t have = std::min(count * bytes, bodySize);
-    if (have > 0) std::memcpy(out, body, have);
-    FinishTrueColour(out, have, count, bytes);
-}
-
-void DecodeHighColour(const unsigned char* body, size_t bodySize, size_t count, unsigned char* out) {
+void DecodeHighColour(const unsigned char* body, size_t count, unsigned char* out) {
     for (size_t i = 0; i < count; ++i) {
-        const size_t at = i * 2;
-        const unsigned lo = at < bodySize ? body[at] : 0;
-        const unsigned hi = at + 1 < bodySize ? body[at + 1] : 0;
-        const unsigned v = lo | (hi << 8);
+        const unsigned v = body[i * 2] | (body[i * 2 + 1] << 8);
         out[i * 3 + 0] = static_cast<unsigned char>(((v >> 10) & 31) << 3);
         out[i * 3 + 1] = static_cast<unsigned char>(((v >> 5) & 31) << 3);
         out[i * 3 + 2] = static_cast<unsigned char>((v & 31) << 3);
@@ -192,29 +200,25 @@ size_t ReadFully(int fd, unsigned char* buffer, size_t n) {
     return done;
 }
 
-// Moves from the end of the header to the first pixel byte; false when the file ends first.
-bool SkipToPixels(int fd, const TgaHeader& h, bool regular) {
-    size_t skip = PixelOffset(h) - kHeaderSize;
-    if (skip == 0) return true;
-    if (regular) return lseek(fd, static_cast<off_t>(skip), SEEK_CUR) >= 0;
-    unsigned char discard[4096];
-    while (skip > 0) {
-        const size_t step = std::min(skip, sizeof discard);
-        if (ReadFully(fd, discard, step) < step) return false;
-        skip -= step;
-    }
-    return true;
-}
-
 // Uncompressed pixels go straight from the file into the picture, with no copy in between.
-Image* ReadTrueColour(int fd, const TgaHeader& h, bool regular) {
-    const bool atPixels = SkipToPixels(fd, h, regular);
+// Null when memory runs out or the file no longer holds what FitsInFile saw.
+Image* ReadTrueColour(int fd, const TgaHeader& h) {
+    if (lseek(fd, static_cast<off_t>(PixelOffset(h)), SEEK_SET) < 0) return nullptr;
     const size_t count = h.width * h.height;
     const size_t bytes = h.depth / 8;
-    unsigned char* pixels = new unsigned char[count * bytes];
-    const size_t have = atPixels ? ReadFully(fd, pixels, count * bytes) : 0;
-    FinishTrueColour(pixels, have, count, bytes);
-    return new Image{static_cast<int>(bytes), static_cast<int32_t>(h.width), static_cast<int32_t>(h.height), pixels};
+    std::unique_ptr<unsigned char[]> pixels(new (std::nothrow) unsigned char[count * bytes]);
+    if (!pixels || ReadFully(fd, pixels.get(), count * bytes) < count * bytes) return nullptr;
+    SwapRedBlue(pixels.get(), count, bytes);
+    Image* image = new (std::nothrow) Image{static_cast<int>(bytes), static_cast<int32_t>(h.width),
+                                            static_cast<int32_t>(h.height), pixels.get()};
+    if (image) pixels.release();
+    return image;
+}
+
+Image* Refuse(const char* path) {
+    std::fprintf(stderr, "Unable to load TGA File!: %s\n", path);
+    std::fflush(stderr);
+    return nullptr;
 }
 
 }  // namespace
@@ -223,72 +227,68 @@ Image* DecodeTGA(const unsigned char* data, size_t size) {
     if (!data) size = 0;
     const TgaHeader h = ParseHeader(data, size);
     const Layout layout = LayoutOf(h);
-    if (layout == Layout::kNone) return nullptr;
+    if (layout == Layout::kNone || !FitsInFile(h, layout, size)) return nullptr;
 
     const size_t offset = PixelOffset(h);
-    const unsigned char* body = size > offset ? data + offset : nullptr;
-    const size_t bodySize = size > offset ? size - offset : 0;
+    const unsigned char* body = data + offset;
+    const size_t bodySize = size - offset;
     const size_t count = h.width * h.height;
     const size_t bytes = h.depth / 8;
     const int components = layout == Layout::kHighColour ? 3 : static_cast<int>(bytes);
 
-    unsigned char* pixels = new unsigned char[count * static_cast<size_t>(components)];
+    std::unique_ptr<unsigned char[]> pixels(new (std::nothrow) unsigned char[count * static_cast<size_t>(components)]);
+    if (!pixels) return nullptr;
     switch (layout) {
-        case Layout::kTrueColour: DecodeTrueColour(body, bodySize, count, bytes, pixels); break;
-        case Layout::kHighColour: DecodeHighColour(body, bodySize, count, pixels); break;
+        case Layout::kTrueColour: DecodeTrueColour(body, count, bytes, pixels.get()); break;
+        case Layout::kHighColour: DecodeHighColour(body, count, pixels.get()); break;
         case Layout::kRunLength:
             if (bytes == 4) {
-                DecodeRunLength<4>(body, bodySize, count, pixels);
+                DecodeRunLength<4>(body, bodySize, count, pixels.get());
             } else {
-                DecodeRunLength<3>(body, bodySize, count, pixels);
+                DecodeRunLength<3>(body, bodySize, count, pixels.get());
             }
             break;
         case Layout::kNone: break;
     }
-    return new Image{components, static_cast<int32_t>(h.width), static_cast<int32_t>(h.height), pixels};
+    Image* image = new (std::nothrow) Image{components, static_cast<int32_t>(h.width),
+                                            static_cast<int32_t>(h.height), pixels.get()};
+    if (image) pixels.release();
+    return image;
 }
 
 Image* LoadTGA(const char* path) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        std::fprintf(stderr, "Unable to load TGA File!: %s\n", path);
-        std::fflush(stderr);
-        return nullptr;
-    }
+    uint64_t fileSize = 0;
+    const int fd = OpenRegularFile(path, &fileSize);
+    if (fd < 0) return Refuse(path);
 
     unsigned char head[kHeaderSize];
     const size_t headSize = ReadFully(fd, head, kHeaderSize);
     const TgaHeader header = ParseHeader(head, headSize);
-    struct stat info;
-    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (headSize == kHeaderSize && LayoutOf(header) == Layout::kTrueColour) {
-        Image* image = ReadTrueColour(fd, header, regular);
+    const Layout layout = LayoutOf(header);
+    if (layout == Layout::kNone) {
         close(fd);
-        return image;
+        return nullptr;
+    }
+    if (!FitsInFile(header, layout, fileSize)) {
+        close(fd);
+        return Refuse(path);
+    }
+    if (layout == Layout::kTrueColour) {
+        Image* image = ReadTrueColour(fd, header);
+        close(fd);
+        return image ? image : Refuse(path);
     }
 
-    // The header bounds what is worth reading, so a huge or endless file costs no more than
-    // the picture it declares.
-    size_t want = headSize == kHeaderSize ? LargestUse(header) : headSize;
-    if (regular) want = std::min(want, std::max(headSize, static_cast<size_t>(info.st_size)));
-
-    // A regular file arrives in one read; anything else is read in growing steps up to the bound.
-    size_t capacity = regular ? want : std::min(want, kHeaderSize + 65536);
-    std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity]);
+    // The header bounds what is worth reading, so trailing bytes cost nothing.
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(LargestUse(header), fileSize));
+    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[want]);
+    if (!buffer) {
+        close(fd);
+        return Refuse(path);
+    }
     std::memcpy(buffer.get(), head, headSize);
-    size_t used = headSize;
-    while (used < want) {
-        if (used == capacity) {
-            const size_t larger = std::min(want, capacity * 2);
-            std::unique_ptr<unsigned char[]> grown(new unsigned char[larger]);
-            std::memcpy(grown.get(), buffer.get(), used);
-            buffer.swap(grown);
-            capacity = larger;
-        }
-        const size_t got = ReadFully(fd, buffer.get() + used, capacity - used);
-        used += got;
-        if (used < capacity) break;  // end of file
-    }
+    const size_t used = headSize + ReadFully(fd, buffer.get() + headSize, want - headSize);
     close(fd);
-    return DecodeTGA(buffer.get(), used);
+    Image* image = DecodeTGA(buffer.get(), used);
+    return image ? image : Refuse(path);
 }

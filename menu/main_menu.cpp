@@ -55,6 +55,7 @@ void MainMenu::update() {
     exitButton->update();
     if (newButton->isClicked()) newGameRequested = true;
     if (exitButton->isClicked()) exitRequested = true;
+    assistSwitch.update();
     glutPostRedisplay();
 }
 
@@ -70,6 +71,7 @@ void MainMenu::draw() {
     drawButton(newButton);
     glBindTexture(GL_TEXTURE_2D, exitTexture);
     drawButton(exitButton);
+    assistSwitch.draw();
     glFlush();
     glutSwapBuffers();
 }

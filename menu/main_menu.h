@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "menu/assist_switch.h"
+
 class MenuButton;
 
 class MainMenu {
@@ -37,4 +39,5 @@ public:
     unsigned int backgroundTexture;
     unsigned int buttonQuad;      // 256 x 64, for both buttons and the glow
     unsigned int backgroundQuad;  // 600 x 600
+    AssistSwitch assistSwitch;    // off unless the shell or the A key turns it on
 };

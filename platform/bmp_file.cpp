@@ -1,12 +1,22 @@
-// SDL_LoadBMP, converted to packed RGB rows in the order a BMP file stores them (bottom first).
+// The header checked first, then SDL_LoadBMP_RW on the same stream, converted to packed RGB rows
+// in the order a BMP file stores them (bottom first).
 #include "platform/bmp_file.h"
 
 #include <SDL.h>
 
 #include <cstring>
+#include <new>
 
-bool ReadBmpFile(const char* path, BmpPixels* out) {
-    SDL_Surface* loaded = SDL_LoadBMP(path);
+#include "platform/bmp_header.h"
+
+bool ReadBmpFile(FILE* file, uint64_t fileSize, int largestSide, BmpPixels* out) {
+    // SDL 1.2 trusts the header: an odd bit depth alone crashes its blitter.
+    unsigned char head[kBmpHeaderBytes];
+    const size_t headSize = std::fread(head, 1, sizeof head, file);
+    if (!BmpHeaderIsSound(head, headSize, fileSize, largestSide) || std::fseek(file, 0, SEEK_SET) != 0) return false;
+    SDL_RWops* stream = SDL_RWFromFP(file, 0);
+    if (!stream) return false;
+    SDL_Surface* loaded = SDL_LoadBMP_RW(stream, 1);
     if (!loaded) return false;
 
     SDL_PixelFormat rgb;
@@ -32,7 +42,11 @@ bool ReadBmpFile(const char* path, BmpPixels* out) {
         return false;
     }
     const size_t row = static_cast<size_t>(w) * 3;
-    unsigned char* pixels = new unsigned char[row * static_cast<size_t>(h)];
+    unsigned char* pixels = new (std::nothrow) unsigned char[row * static_cast<size_t>(h)];
+    if (!pixels) {
+        SDL_FreeSurface(converted);
+        return false;
+    }
     SDL_LockSurface(converted);
     const unsigned char* src = static_cast<const unsigned char*>(converted->pixels);
     // SDL surfaces are top row first; the game expects bottom row first.

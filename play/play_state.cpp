@@ -17,15 +17,22 @@
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 #include "play/play_options.h"
 
 namespace {
 
 constexpr double kTickMilliseconds = 10.0;
 
+// A FIFO in place of a sound would block SDL's own open for ever.
 Mix_Chunk* LoadSound(const char* path) {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
-    if (!stream) return nullptr;
+    FILE* file = OpenRegularStream(path);
+    if (!file) return nullptr;
+    SDL_RWops* stream = SDL_RWFromFP(file, 1);
+    if (!stream) {
+        std::fclose(file);
+        return nullptr;
+    }
     return Mix_LoadWAV_RW(stream, 1);
 }
 
@@ -55,6 +62,8 @@ PlayState::PlayState() {
     tick = 0;
 
     loadTextures();
+    assist = playOptions.assist;
+    if (assist) loadWarningTextures();
     buildDisplayLists();
     if (soundOn) loadSounds();
     // SDL_mixer's channel calls read its channel table unchecked, and without an audio device
@@ -89,6 +98,7 @@ PlayState::~PlayState() {
     glDeleteTextures(2, &textures[66]);
     glDeleteTextures(16, &textures[88]);
     glDeleteTextures(2, &textures[104]);
+    glDeleteTextures(DoorWarning::kFrames, warningTextures);
 
     glDeleteLists(tileLists, tileCount);
     const unsigned int pairs[] = {heroQuads, boxQuads, iconQuads, barQuads, doorQuads,

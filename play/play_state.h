@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/box.h"
+#include "game/door_warning.h"
 #include "game/exploding_door.h"
 #include "game/falling_debris.h"
 
@@ -40,6 +41,10 @@ inline constexpr PictureRun kPlayPictures[] = {
     {35, 12, "pic/hero/jump/%02d.tga"}, {47, 17, "pic/hero/couch/%02d.tga"},
 };
 
+// Assist mode's door warnings, loaded only with assist on; their slots count from 0 in
+// PlayState::warningTextures, apart from the game's own table.
+inline constexpr PictureRun kWarningPictures = {0, DoorWarning::kFrames, "pic/expdoor/warn/%02d.tga"};
+
 // The file of picture index (0 to count - 1) of a run, written into path.
 void PicturePath(const PictureRun& run, int index, char* path, int size);
 
@@ -75,6 +80,9 @@ public:
     void drawHero(const Hero* hero);
     void drawFlame(const Flame* flame);
     void drawHud(const Hero* hero);
+    // Assist mode: the warning pictures, and the warning over a door from its trigger to its burst.
+    void loadWarningTextures();
+    void drawDoorWarning(const ExplodingDoor* door);
 
     // The texture name in picture slot 0..105, or the chunk in sound slot 106..109.
     unsigned int texture(int slot) const { return textures[slot]; }
@@ -108,6 +116,8 @@ public:
     // The slot table in two typed halves (a chunk pointer does not fit a texture name), numbered as one.
     unsigned int textures[kTextureSlots] = {};
     Mix_Chunk* chunks[kSoundSlots] = {};
+    bool assist = false;  // from playOptions at construction
+    unsigned int warningTextures[DoorWarning::kFrames] = {};
 
 private:
     void playOnce(int channel, int slot);

@@ -56,6 +56,11 @@ void PlayState::drawObjects() {
         glPopMatrix();
         glPushMatrix();
         drawDoor(door);
+        if (assist) {
+            glPopMatrix();
+            glPushMatrix();
+            drawDoorWarning(door);
+        }
     }
     for (const FallingDebris* point : debris) {
         if (!point) continue;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velmor needs, only those that are missing, so a second run does
 # nothing. Usage: install-deps.sh [play|test]
-#   play (the default): the compiler, CMake, the game's libraries and what the asset generator uses;
-#   test: all of that, and what the tests, benchmarks and fuzzers need.
+#   play (the default): the compiler, CMake, the game's libraries and what the asset generator uses
+#     (FreeType, the DejaVu fonts, libpng for the icons);
+#   test: all of that, and what the tests, benchmarks and fuzzers need, the desktop-file,
+#     AppStream and man-page checkers and xprop included.
 set -euo pipefail
 what=${1:-play}
 
@@ -10,8 +12,8 @@ packages=(
   build-essential cmake pkg-config
   freeglut3-dev libgl-dev libglu1-mesa-dev
   libsdl1.2-dev libsdl-mixer1.2-dev
-  libjpeg62-turbo-dev libpng-dev
-  libfreetype-dev fonts-dejavu-core
+  libjpeg62-turbo-dev
+  libfreetype-dev fonts-dejavu-core libpng-dev
 )
 case "$what" in
   play) ;;
@@ -20,6 +22,7 @@ case "$what" in
       googletest libgtest-dev libbenchmark-dev libstb-dev
       xvfb xauth xdotool imagemagick
       clang libclang-rt-14-dev
+      desktop-file-utils appstream groff-base man-db x11-utils
     )
     ;;
   *) echo "usage: $0 [play|test]" >&2; exit 2 ;;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit, GL and end-to-end (on private
-# Xvfb displays), the fuzz smoke run, and the unit tests again under ASan and UBSan.
+# Xvfb displays), the fuzz smoke runs, the unit tests again under ASan and UBSan, and the
+# damaged-file table with the sanitizer build of the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -13,3 +14,10 @@ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$root/build-asan" -j"$jobs"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs" -L unit)
+
+# The damaged-file table once more with the sanitizer build of the game, on the pictures the main
+# build generated. Leak checking is off: the game leaves by exit() with GLUT and GL still up (the
+# unit tests check for leaks). A smaller quarantine keeps ASan's own memory from counting against
+# the game's 400 MB; a distinct exit code keeps a sanitizer report apart from libjpeg's status 1.
+ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1 \
+  bash "$root/tests/e2e/damaged_files.sh" "$root/build-asan/velmor" "$root/build"

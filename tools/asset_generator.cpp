@@ -1,3 +1,4 @@
+// One list of every file, walked both to name the files and to write them; a file is drawn only when written.
 #include "tools/asset_generator.h"
 
 #include <cstdio>
@@ -6,17 +7,21 @@
 #include <optional>
 
 #include "tools/building_painter.h"
+#include "game/door_warning.h"
 #include "tools/door_painter.h"
 #include "tools/flame_painter.h"
 #include "tools/font_painter.h"
 #include "tools/hero_animation.h"
 #include "tools/hero_painter.h"
+#include "tools/icon_painter.h"
 #include "tools/jpeg_writer.h"
 #include "tools/level_layout.h"
 #include "tools/menu_painter.h"
+#include "tools/png_writer.h"
 #include "tools/prop_painter.h"
 #include "tools/sound_synth.h"
 #include "tools/tga_writer.h"
+#include "tools/warning_painter.h"
 #include "tools/wav_writer.h"
 
 namespace {
@@ -90,6 +95,9 @@ void EachFile(const Fonts& fonts, const FileSink& sink) {
     tga("pic/box/01.tga", [] { return PropPainter::box(1); }, Packing::kRaw);
     for (int i = 0; i < DoorPainter::kFrames; ++i)
         tga(Numbered("pic/expdoor/", i, "tga"), [i] { return DoorPainter::paint(i); }, Packing::kRaw);
+    // Loaded only in assist mode.
+    for (int i = 0; i < DoorWarning::kFrames; ++i)
+        tga(Numbered("pic/expdoor/warn/", i, "tga"), [i] { return WarningPainter::paint(i); }, Packing::kRunLength);
     for (int i = 0; i < FlamePainter::kFrames; ++i)
         tga(Numbered("pic/flame/", i, "tga"), [i] { return FlamePainter::paint(i); }, Packing::kRunLength);
     tga("pic/wall/00.tga", &PropPainter::slab, Packing::kRaw);
@@ -100,6 +108,14 @@ void EachFile(const Fonts& fonts, const FileSink& sink) {
     // The glow multiplies the button: keep its flat grey flat, without block ringing.
     jpeg("pic/GUI/btnglow.jpg", &MenuPainter::glow, 98);
     jpeg("pic/back/menuback.jpg", [&] { return MenuPainter::background(fonts.bold); });
+
+    // The window's icon, and the desktop's in each hicolor size (installed, not loaded by the game).
+    tga("pic/GUI/icon.tga", [] { return IconPainter::paint(64); }, Packing::kRaw);
+    for (int size : IconPainter::kSizes) {
+        const std::string px = std::to_string(size);
+        sink("icons/hicolor/" + px + "x" + px + "/apps/velmor.png",
+             [size](const std::string& path) { return PngWriter::write(path, IconPainter::paint(size)); });
+    }
 
     wav("sfx/walk.wav", &SoundSynth::footstep);
     wav("sfx/hit.wav", &SoundSynth::hit);

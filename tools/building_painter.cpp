@@ -1,3 +1,4 @@
+// Paints the background in layers, back to front: walls, windows, shafts, furniture, doors, lamps, then the structure.
 #include "tools/building_painter.h"
 
 #include <algorithm>

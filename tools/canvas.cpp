@@ -1,3 +1,4 @@
+// Covers the pixels under a shape's bounds, sampled at pixel centres, and blends premultiplied colour by coverage.
 #include "tools/canvas.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The door leaf and its panels, then seeded cracks, a noise fireball, flying splinters and smoke, frame by frame.
 #include "tools/door_painter.h"
 
 #include <algorithm>

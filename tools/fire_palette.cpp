@@ -1,3 +1,4 @@
+// A table of colour stops along the heat, mixed linearly between neighbours.
 #include "tools/fire_palette.h"
 
 #include <algorithm>

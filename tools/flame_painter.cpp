@@ -1,3 +1,4 @@
+// Waving tongues summed into a heat field, broken up by noise that wraps once per loop, coloured by the fire palette.
 #include "tools/flame_painter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Each printable code rasterised at the largest size whose outline fits its cell, outline stamped first.
 #include "tools/font_painter.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Each kind of furniture as a few dark shapes with a warm rim on top, sized and turned by the caller's random stream.
 #include "tools/furniture_painter.h"
 
 #include <cmath>

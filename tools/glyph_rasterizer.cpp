@@ -1,3 +1,4 @@
+// FreeType renders each glyph; the bitmaps are laid side by side along the pen's advance.
 #include "tools/glyph_rasterizer.h"
 
 #include <algorithm>

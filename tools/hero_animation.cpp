@@ -1,3 +1,4 @@
+// The poses as joint angles: a breath for standing, a gait cycle for running, a take-off and fall, a crouch.
 #include "tools/hero_animation.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Joints solved from the pose's angles; far limbs first and dimmer, then body, head and near limbs, all outlined.
 #include "tools/hero_painter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// libjpeg at full chroma resolution; alpha is dropped by compositing over black.
 #include "tools/jpeg_writer.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Collision lines sorted by shape: long ones into slabs, short into treads and stubs, upright into barriers and walls.
 #include "tools/level_layout.h"
 
 #include <algorithm>

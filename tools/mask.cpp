@@ -1,3 +1,4 @@
+// Dilation takes the best coverage within the radius, weighted for a soft edge; trimming drops empty rows and columns.
 #include "tools/mask.h"
 
 #include <algorithm>

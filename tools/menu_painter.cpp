@@ -1,3 +1,4 @@
+// The night sky, skyline and burning tower behind the title; the button faces as lit rounded boxes with their labels.
 #include "tools/menu_painter.h"
 
 #include <algorithm>

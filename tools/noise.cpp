@@ -1,3 +1,4 @@
+// Hashed lattice values, smoothly interpolated; the fractal sum doubles frequency and period per octave.
 #include "tools/noise.h"
 
 #include <cmath>

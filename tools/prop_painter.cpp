@@ -1,3 +1,4 @@
+// Planks, stone and rubble from noise-grained fills on outlined shapes; the boxes stand on a soft contact shadow.
 #include "tools/prop_painter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Each shape is its bounds and a distance function; a polygon uses the nearest edge and an even-odd inside test.
 #include "tools/shape.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Filtered noise and tones under envelopes, faded at the ends, normalised, and spread to stereo by decorrelated noise.
 #include "tools/sound_synth.h"
 
 #include <algorithm>

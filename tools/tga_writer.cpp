@@ -1,3 +1,4 @@
+// Rows of BGRA pixels in the chosen order, raw or packed into run-length and raw packets.
 #include "tools/tga_writer.h"
 
 #include <cstdint>

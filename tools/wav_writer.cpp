@@ -1,3 +1,4 @@
+// A 44-byte RIFF header, then the clipped samples as interleaved little-endian 16-bit pairs.
 #include "tools/wav_writer.h"
 
 #include <algorithm>

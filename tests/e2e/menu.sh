@@ -127,22 +127,35 @@ if start "$plain"; then
   [ "$status" = 0 ] || fail "closing the window: status '$status', expected 0"
 fi
 
-# --- 4. An empty folder: four failure lines, and the menu still works ------------------------
+# --- 4. No data anywhere: where it looked, four failure lines, and the menu still works -------
+# A copy of the binary away from the build folder, so that nothing beside it holds pic/ either.
 say "empty folder"
 empty="$work/empty"
-mkdir -p "$empty"
-if start "$empty"; then
-  four_lines() { [ "$(wc -l <"$work/stderr")" -ge 4 ]; }
-  poll 100 four_lines || true  # the diff below says what came
+lonely="$work/lonely"
+mkdir -p "$empty" "$lonely"
+cp "$velmor" "$lonely/velmor"
+installed_data=$("$lonely/velmor" --help | sed -n '/^Data:/{n;p;q}' | sed 's/^ *//')
+build_velmor=$velmor
+velmor="$lonely/velmor"
+if [ -f "$installed_data/pic/GUI/btnnew.jpg" ]; then
+  say "skipped: the game is installed in $installed_data, so every folder finds data"
+elif start "$empty"; then
+  five_lines() { [ "$(wc -l <"$work/stderr")" -ge 5 ]; }
+  poll 100 five_lines || true  # the diff below says what came
   sleep 0.5  # nothing more may follow
   expected="$work/expected-stderr"
+  grep -qF "velmor: no pic/GUI/btnnew.jpg in $empty, " <(head -1 "$work/stderr") ||
+    fail "the first line does not say where the game looked: $(head -1 "$work/stderr")"
+  grep -qF ", $lonely; start velmor from the folder that holds pic/ and sfx/" <(head -1 "$work/stderr") ||
+    fail "the first line does not name the binary's folder and how to start: $(head -1 "$work/stderr")"
   printf 'Unable to load JPG File!: %s\n' pic/GUI/btnnew.jpg pic/GUI/btnexit.jpg pic/GUI/btnglow.jpg \
     pic/back/menuback.jpg >"$expected"
-  diff -u "$expected" "$work/stderr" >&2 || fail "stderr in an empty folder differs (above)"
+  diff -u "$expected" <(tail -n +2 "$work/stderr") >&2 || fail "stderr in an empty folder differs (above)"
   shot empty "${on_new[@]}"
   kill -0 "$pid" 2>/dev/null || fail "the game did not keep running without pictures"
   expect_exit_click "Exit without pictures"
 fi
+velmor=$build_velmor
 
 # --- 5. No audio device: the game runs silently ----------------------------------------------
 say "no audio device"

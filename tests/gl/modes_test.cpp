@@ -3,14 +3,19 @@
 #include "app/modes.h"
 
 #include <GL/freeglut.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/display.h"
 #include "input/input_state.h"
+#include "play/play_options.h"
 #include "play/play_state.h"
 #include "gl_test.h"
 #include "menu/main_menu.h"
 #include "menu/menu_button.h"
+#include "play_fixture.h"
 
 namespace {
 
@@ -86,6 +91,36 @@ TEST_F(ModesTest, EscLeavesThePlayThroughForAFreshMenu) {
     ExpectMenu();
 }
 
+// Run alone, this is what shows a play-through left behind by Esc: its pictures still alive and
+// its fire loop still playing.
+TEST_F(ModesTest, EscFreesThePlayThroughsPicturesAndSilencesTheFireLoop) {
+    playtest::OpenAudioOnce();
+    ClickNew();
+    OnIdle();
+    ExpectPlay();
+    std::vector<unsigned int> pictures;
+    for (unsigned int name : currentPlay->textures) {
+        if (name != 0) pictures.push_back(name);
+    }
+    ASSERT_EQ(pictures.size(), 104u) << "pictures missing from the build folder";
+    ASSERT_NE(Mix_Playing(0), 0) << "the fire loop should play during the play-through";
+
+    PressKey(kEsc);
+    OnIdle();
+    ExpectMenu();
+    // The new menu may be handed names the play-through gave back.
+    const unsigned int menuPictures[] = {currentMenu->newTexture, currentMenu->exitTexture,
+                                         currentMenu->glowTexture, currentMenu->backgroundTexture};
+    int outlived = 0;
+    for (unsigned int name : pictures) {
+        bool menus = false;
+        for (unsigned int m : menuPictures) menus = menus || m == name;
+        outlived += !menus && glIsTexture(name) ? 1 : 0;
+    }
+    EXPECT_EQ(outlived, 0) << "pictures of the play-through still alive in the menu";
+    EXPECT_EQ(Mix_Playing(0), 0) << "the fire loop goes on in the menu";
+}
+
 TEST_F(ModesTest, EscHeldWhileClickingNewKeepsThePlayerInTheMenu) {
     PressKey(kEsc);
     ClickNew();
@@ -151,3 +186,34 @@ TEST(DisplayTest, InitGLStateCullsBackFacesAndTextures) {
 }
 
 }  // namespace
+
+// The A key's choice in the menu reaches the play-through it starts and the menu after it.
+TEST(ModesAssistTest, TheMenusSwitchCarriesIntoThePlayAndBack) {
+    const PlayOptions saved = playOptions;
+    ResetInputState();
+    gltest::ResetState();
+    playOptions.assist = false;
+    menuActive = true;
+    playActive = false;
+    currentMenu = new MainMenu();
+    PressKey('a');
+    OnIdle();
+    ReleaseKey('a');
+    ASSERT_TRUE(currentMenu->assistSwitch.isOn());
+    ClickNew();
+    OnIdle();
+    ASSERT_NE(currentPlay, nullptr);
+    EXPECT_TRUE(currentPlay->assist);
+    OnPassiveMotion(10, 10);
+    PressKey(kEsc);
+    OnIdle();
+    ASSERT_NE(currentMenu, nullptr);
+    EXPECT_TRUE(currentMenu->assistSwitch.isOn()) << "the next menu forgot the switch";
+    delete currentMenu;
+    currentMenu = nullptr;
+    menuActive = true;
+    playActive = false;
+    playOptions = saved;
+    ResetInputState();
+    gltest::ResetState();
+}

@@ -178,7 +178,10 @@ TEST_F(TextureTest, FailuresLeaveTheVariableAndGlAlone) {
         {"missing JPEG", "x.jpg", false, {}, "Unable to load JPG File!: "},
         {"missing BMP", "x.bmp", false, {}, "Unable to load BMP File!: "},
         {"8-bit TGA", "grey.tga", true, Tga(3, 1, 1, 8, {7}), ""},
-        {"TGA larger than any texture", "huge.tga", true, Tga(10, 65535, 65535, 32, {0x80, 1, 2, 3, 4}), ""},
+        {"TGA larger than any texture", "huge.tga", true, Tga(10, 65535, 65535, 32, {0x80, 1, 2, 3, 4}),
+         "Unable to load TGA File!: "},
+        {"TGA declaring more pixels than the file holds", "short.tga", true, Tga(2, 4, 4, 24, {1, 2, 3}),
+         "Unable to load TGA File!: "},
         {"TGA 0 pixels wide", "zero.tga", true, Tga(2, 0, 5, 24, {1, 2, 3}), ""},
         {"not a BMP", "junk.bmp", true, {'j', 'u', 'n', 'k'}, ""},
     };
@@ -205,6 +208,31 @@ TEST_F(TextureTest, FailuresLeaveTheVariableAndGlAlone) {
     EXPECT_EQ(texture, 4242u);
     glDeleteTextures(1, &bound);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+TEST_F(TextureTest, UploadGlRefusesIsAFailedLoadThatLeavesNoTexture) {
+    const GLint largest = Integer(GL_MAX_TEXTURE_SIZE);
+    ASSERT_GT(largest, 0);
+    // One row wider than GL takes: GL checks the size before it reads a texel.
+    const size_t width = static_cast<size_t>(largest) + 1;
+    Image* tooWide = new Image{3, static_cast<int32_t>(width), 1, new unsigned char[width * 3]()};
+    unsigned int texture = 4242;
+    EXPECT_FALSE(UploadTexture(&texture, tooWide));
+    EXPECT_EQ(texture, 0u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // The name it generated and bound was deleted, which leaves no texture bound.
+    EXPECT_EQ(Integer(GL_TEXTURE_BINDING_2D), 0);
+
+    // An error some earlier call left behind is not taken for the upload's.
+    glEnable(0xFFFF);
+    ASSERT_NE(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    glEnable(0xFFFF);
+    const std::string path = dir_.write("fine.tga", Tga(2, 1, 1, 24, {1, 2, 3}));
+    unsigned int fine = 0;
+    EXPECT_TRUE(LoadTexture(&fine, path.c_str()));
+    EXPECT_NE(fine, 0u);
+    EXPECT_TRUE(glIsTexture(fine));
+    glDeleteTextures(1, &fine);
 }
 
 }  // namespace

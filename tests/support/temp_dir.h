@@ -13,7 +13,7 @@ namespace imagetest {
 class TempDir {
 public:
     TempDir() {
-        char pattern[] = "/tmp/velmor-image-XXXXXX";
+        char pattern[] = "/tmp/velmor-test-XXXXXX";
         const char* made = mkdtemp(pattern);
         EXPECT_NE(made, nullptr) << "no temporary folder";
         // Without a folder of our own the test writes nowhere and removes nothing.
@@ -28,6 +28,8 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
+    // The folder itself; empty when it could not be made.
+    const std::string& folder() const { return dir_; }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     // Writes the bytes to name and gives the full path.

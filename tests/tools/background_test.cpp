@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/door_places.h"
 #include "game/level1_data.h"
 #include "tests/tools/asset_picture.h"
 
@@ -131,12 +132,16 @@ TEST_F(World, OpenAirAboveAFloorShowsNoStructure) {
     EXPECT_GT(checked, 2000) << "the air test must cover the rooms";
 }
 
+// The game's door body, which the painted door must cover exactly.
+constexpr int kDoorWidth = 75, kDoorHeight = 135;
+
+bool Wood(const Rgb& c) { return c.r - c.b > 40; }
+
 TEST_F(World, DoorsAtEveryDoorPlaceAndTheExitAtTheBottomLeft) {
-    const int kColumns[2][4] = {{548, 810, 1090, 1367}, {548, 810, 1093, 1369}};
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            if (r == 0 && (c == 1 || c == 2)) continue;
-            int x = kColumns[r < 3 ? 0 : 1][c], y = 304 + 249 * r;
+    for (int r = 0; r < kDoorRows; ++r) {
+        for (int c = 0; c < kDoorColumns; ++c) {
+            if (!DoorPlaceUsed(r, c)) continue;
+            const int x = DoorPlaceX(r, c), y = DoorPlaceY(r);
             SCOPED_TRACE(testing::Message() << "door " << x << ", " << y);
             // Wood inside the door area, and its edges within the opening left by an explosion.
             for (int dy : {30, 67, 110}) {
@@ -158,6 +163,31 @@ TEST_F(World, DoorsAtEveryDoorPlaceAndTheExitAtTheBottomLeft) {
             if (c.g > c.r + 60 && c.g > c.b + 50) ++green;
         }
     EXPECT_GT(green, 60);
+}
+
+// The painted door covers the game's door body to the unit: wood on its first and last column
+// and row, none one unit outside. An exploding door is drawn over exactly that place, so a
+// painted door off by a few units shows beside the explosion.
+TEST_F(World, PaintedDoorEdgesMeetTheDoorPlaces) {
+    for (int r = 0; r < kDoorRows; ++r) {
+        for (int c = 0; c < kDoorColumns; ++c) {
+            if (!DoorPlaceUsed(r, c)) continue;
+            const int x = DoorPlaceX(r, c), y = DoorPlaceY(r);
+            SCOPED_TRACE(testing::Message() << "door " << x << ", " << y);
+            for (int dy : {20, 67, 120}) {
+                EXPECT_FALSE(Wood(at(x - 1, y + dy))) << "left of the door, y + " << dy;
+                EXPECT_TRUE(Wood(at(x, y + dy))) << "left edge, y + " << dy;
+                EXPECT_TRUE(Wood(at(x + kDoorWidth - 1, y + dy))) << "right edge, y + " << dy;
+                EXPECT_FALSE(Wood(at(x + kDoorWidth, y + dy))) << "right of the door, y + " << dy;
+            }
+            for (int dx : {20, 37, 55}) {
+                EXPECT_FALSE(Wood(at(x + dx, y - 1))) << "below the door, x + " << dx;
+                EXPECT_TRUE(Wood(at(x + dx, y))) << "bottom edge, x + " << dx;
+                EXPECT_TRUE(Wood(at(x + dx, y + kDoorHeight - 1))) << "top edge, x + " << dx;
+                EXPECT_FALSE(Wood(at(x + dx, y + kDoorHeight))) << "above the door, x + " << dx;
+            }
+        }
+    }
 }
 
 TEST_F(World, LampsGlowUnderEveryCeilingStub) {

@@ -1,40 +1,34 @@
 // Two runs of the generator write byte-identical files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "tests/support/temp_dir.h"
 #include "tests/tools/asset_picture.h"
 #include "tools/asset_generator.h"
 
 namespace {
-std::string MakeTempDir() {
-    char pattern[] = "/tmp/velmor-assets-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made ? made : "";
-}
 
 TEST(Generator, TwoRunsWriteIdenticalFiles) {
-    std::string a = MakeTempDir(), b = MakeTempDir();
-    ASSERT_FALSE(a.empty());
-    ASSERT_FALSE(b.empty());
-    ASSERT_TRUE(AssetGenerator().writeAll(a));
-    ASSERT_TRUE(AssetGenerator().writeAll(b));
+    const imagetest::TempDir a, b;
+    ASSERT_FALSE(a.folder().empty());
+    ASSERT_FALSE(b.folder().empty());
+    ASSERT_TRUE(AssetGenerator().writeAll(a.folder()));
+    ASSERT_TRUE(AssetGenerator().writeAll(b.folder()));
     for (const std::string& name : AssetGenerator::fileNames()) {
         SCOPED_TRACE(name);
-        std::vector<unsigned char> first = assettest::ReadBytes(a + "/" + name);
+        std::vector<unsigned char> first = assettest::ReadBytes(a.path(name));
         EXPECT_FALSE(first.empty());
-        EXPECT_TRUE(first == assettest::ReadBytes(b + "/" + name));
+        EXPECT_TRUE(first == assettest::ReadBytes(b.path(name)));
         // The build folder holds the same output as well.
         EXPECT_TRUE(first == assettest::ReadBytes(name));
     }
-    EXPECT_EQ(std::system(("rm -rf '" + a + "' '" + b + "'").c_str()), 0);
 }
 
 TEST(Generator, MissingFontIsReported) {
-    std::string dir = MakeTempDir();
-    ASSERT_FALSE(dir.empty());
-    EXPECT_FALSE(AssetGenerator("/nonexistent-fonts").writeAll(dir));
-    EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+    const imagetest::TempDir dir;
+    ASSERT_FALSE(dir.folder().empty());
+    EXPECT_FALSE(AssetGenerator("/nonexistent-fonts").writeAll(dir.folder()));
 }
+
 }  // namespace

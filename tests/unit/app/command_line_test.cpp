@@ -90,3 +90,25 @@ TEST(CommandLineTest, RefusedCommandLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game may change to its data folder after reading the command line; the files named on it
+// still mean the folder it was started in.
+TEST(CommandLineTest, FileNamesAreAnchoredToTheStartingFolder) {
+    CommandLine line = Parse({"--record", "runs/a.demo", "--screenshot", "5:/tmp/abs.png",
+                              "--screenshot", "9:my shots/b.png"});
+    ASSERT_EQ(line.error, "");
+    AnchorPaths(&line, "/home/player/my games");
+    EXPECT_EQ(line.recordPath, "/home/player/my games/runs/a.demo");
+    EXPECT_EQ(line.screenshots[0].path, "/tmp/abs.png");
+    EXPECT_EQ(line.screenshots[1].path, "/home/player/my games/my shots/b.png");
+    EXPECT_EQ(line.demoPath, "");
+    EXPECT_EQ(line.timedemoPath, "");
+
+    CommandLine demo = Parse({"--timedemo=t.demo"});
+    AnchorPaths(&demo, "/srv");
+    EXPECT_EQ(demo.timedemoPath, "/srv/t.demo");
+}
+
+}  // namespace

@@ -116,9 +116,103 @@ TEST_F(JpgReaderTest, MissingFilePrintsTheFailureLine) {
     EXPECT_EQ(err, "Unable to load JPG File!: " + path + "\n");
 }
 
-TEST_F(JpgReaderTest, NotAJpegEndsTheProgramWithLibjpegsMessage) {
-    const std::string path = dir_.write("fake.jpg", Bytes{'B', 'M', 0, 0, 0, 0, 0, 0});
-    EXPECT_EXIT(LoadJPG(path.c_str()), testing::ExitedWithCode(1), "Not a JPEG file");
+// The file with the first marker `code` rewritten by `change` (offsets from the marker's 0xFF).
+Bytes WithMarkerChanged(Bytes file, unsigned char code, void (*change)(unsigned char* marker)) {
+    for (size_t i = 0; i + 9 < file.size(); ++i) {
+        if (file[i] == 0xFF && file[i + 1] == code) {
+            change(&file[i]);
+            return file;
+        }
+    }
+    ADD_FAILURE() << "no marker " << int{code};
+    return file;
+}
+
+// A frame header (SOF0) declaring width x height over a real 16 x 8 picture.
+template <int width, int height>
+void SetFrameSize(unsigned char* sof) {
+    sof[5] = height >> 8; sof[6] = height & 0xff;
+    sof[7] = width >> 8; sof[8] = width & 0xff;
+}
+
+Bytes Small() { return Jpeg(16, 8, 3, Bytes(16 * 8 * 3, 90), kQuality); }
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (std::string("\\.[]()*+?{}|^$").find(c) != std::string::npos) out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+TEST_F(JpgReaderTest, FrameHeadersLargerThanAnyTextureAreRefusedBeforeDecoding) {
+    struct Case { const char* name; Bytes file; };
+    const Case cases[] = {
+        {"65500 x 65500", WithMarkerChanged(Small(), 0xC0, SetFrameSize<65500, 65500>)},
+        {"30000 x 30000", WithMarkerChanged(Small(), 0xC0, SetFrameSize<30000, 30000>)},
+        {"16385 wide", WithMarkerChanged(Small(), 0xC0, SetFrameSize<16385, 8>)},
+        {"16385 tall", WithMarkerChanged(Small(), 0xC0, SetFrameSize<16, 16385>)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.write("huge.jpg", c.file);
+        std::string err;
+        EXPECT_EQ(load(path, &err), nullptr);
+        EXPECT_EQ(err, "Unable to load JPG File!: " + path + "\n");
+    }
+    // The largest side still decodes; the missing data is libjpeg's to pad, with its warning.
+    std::string err;
+    ImagePtr widest = load(dir_.write("widest.jpg", WithMarkerChanged(Small(), 0xC0, SetFrameSize<16384, 8>)), &err);
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->width, 16384);
+    EXPECT_EQ(err.find("Unable to load"), std::string::npos) << err;
+}
+
+// Each fatal libjpeg error: its own message first, then the line that names the file, status 1.
+struct CorruptCase {
+    const char* name;
+    Bytes file;
+    const char* message;
+};
+
+std::vector<CorruptCase> CorruptFiles() {
+    const Bytes good = Small();
+    return {
+        {"empty", Bytes{}, "Empty input file"},
+        {"garbage", Bytes{'g', 'a', 'r', 'b', 'a', 'g', 'e', '!'}, "Not a JPEG file: starts with 0x67 0x61"},
+        {"cut to 2 bytes", Bytes(good.begin(), good.begin() + 2), "JPEG datastream contains no image"},
+        {"cut to 300 bytes", Bytes(good.begin(), good.begin() + 300), "Invalid JPEG file structure: missing SOS marker"},
+        {"broken quantisation table", WithMarkerChanged(good, 0xDB, [](unsigned char* dqt) { dqt[4] = 0x0F; }),
+         "Bogus DQT index 15"},
+    };
+}
+
+TEST_F(JpgReaderTest, FatalErrorsEndTheProgramNamingTheFile) {
+    for (const CorruptCase& c : CorruptFiles()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.write("broken.jpg", c.file);
+        EXPECT_EXIT(LoadJPG(path.c_str()), testing::ExitedWithCode(1),
+                    "^(Premature end of JPEG file\n)?" + Escaped(c.message) + "\nUnable to load JPG File!: " +
+                        Escaped(path) + "\n$");
+    }
+}
+
+void ReturnToTheReader() {}
+
+TEST_F(JpgReaderTest, FatalHandlerThatReturnsGivesNoImageAndFreesEverything) {
+    SetJpgFatalHandler(ReturnToTheReader);
+    for (const CorruptCase& c : CorruptFiles()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.write("broken.jpg", c.file);
+        std::string err;
+        EXPECT_EQ(load(path, &err), nullptr);
+        EXPECT_NE(err.find(std::string(c.message) + "\nUnable to load JPG File!: " + path + "\n"), std::string::npos)
+            << err;
+    }
+    // Still usable afterwards: a good file after the broken ones decodes.
+    EXPECT_NE(load(dir_.write("good.jpg", Small())), nullptr);
+    SetJpgFatalHandler(nullptr);
 }
 
 }  // namespace

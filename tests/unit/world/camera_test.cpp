@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level1.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -14,12 +15,17 @@ struct FollowCase {
     float x, y;
 };
 
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.what; }
+
 class CameraFollowTest : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(CameraFollowTest, EndsWhereExpected) {
     const FollowCase& c = GetParam();
     const Level1 level(0, 0, 2048, 2048, 4, 4);
     Camera camera;
+    // Every case starts from a new camera, which sits at the origin.
+    EXPECT_EQ(camera.getX(), 0.0f);
+    EXPECT_EQ(camera.getY(), 0.0f);
     camera.setX(c.startX);
     camera.setY(c.startY);
     camera.follow(c.body, level);
@@ -38,12 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"right of the window", -200, -1000, {700, 1200, 60, 135}, -280, -1000},
         FollowCase{"far right, clamped", -200, -1000, {1900, 1200, 60, 135}, -1248, -1000},
         FollowCase{"a shake above 0 is undone", 5, -1000, {200, 1200, 60, 135}, 0, -1000},
-        FollowCase{"a shake of -10 inside the window stays", -10, -1000, {350, 1200, 60, 135}, -10, -1000}));
-
-TEST(CameraTest, StartsAtTheOrigin) {
-    const Camera camera;
-    EXPECT_EQ(camera.getX(), 0.0f);
-    EXPECT_EQ(camera.getY(), 0.0f);
-}
+        FollowCase{"a shake of -10 inside the window stays", -10, -1000, {350, 1200, 60, 135}, -10, -1000}),
+    testsupport::CaseName());
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 struct SegmentCase {
@@ -11,6 +13,8 @@ struct SegmentCase {
     Rect rect;
     bool touches;
 };
+
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.what; }
 
 class SegmentTouchesRectTest : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -47,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"truncation toward zero", {-14, -18, 0, 6}, {-16, 4, 6, 6}, true},
         // The intercept comes from the first end as given, so direction can matter.
         SegmentCase{"intercept from the first end", {21, 0, 1, -5}, {12, 0, 2, 6}, false},
-        SegmentCase{"same line given the other way", {0, 21, -5, 1}, {12, 0, 2, 6}, true}));
+        SegmentCase{"same line given the other way", {0, 21, -5, 1}, {12, 0, 2, 6}, true}),
+    testsupport::CaseName());
 
 struct OverlapCase {
     const char* what;
@@ -55,6 +60,8 @@ struct OverlapCase {
     Rect b;
     bool overlaps;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.what; }
 
 class RectsOverlapTest : public ::testing::TestWithParam<OverlapCase> {};
 
@@ -73,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"one inside the other", {0, 0, 100, 100}, {40, 40, 5, 5}, true},
                       OverlapCase{"crossing bars", {0, 40, 100, 5}, {40, 0, 5, 100}, true},
                       OverlapCase{"below", {0, 0, 10, 10}, {0, -6, 5, 5}, false},
-                      OverlapCase{"zero-size on an edge", {0, 0, 10, 10}, {10, 5, 0, 0}, true}));
+                      OverlapCase{"zero-size on an edge", {0, 0, 10, 10}, {10, 5, 0, 0}, true}),
+    testsupport::CaseName());
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 constexpr Rect kFarAway{100, 1776, 60, 135};
@@ -35,6 +37,8 @@ struct TriggerCase {
     bool triggers;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.what; }
+
 class DoorTriggerTest : public ::testing::TestWithParam<TriggerCase> {};
 
 TEST_P(DoorTriggerTest, ArmsOnlyWhenTheBodyTouchesTheZone) {
@@ -50,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DoorTriggerTest,
                          ::testing::Values(TriggerCase{"edge on the zone's left", {890, 276, 60, 135}, true},
                                            TriggerCase{"one unit left of it", {889, 276, 60, 135}, false},
                                            TriggerCase{"edge on the zone's right", {1125, 276, 60, 135}, true},
-                                           TriggerCase{"on the floor below", {1000, 26, 60, 135}, false}));
+                                           TriggerCase{"on the floor below", {1000, 26, 60, 135}, false}),
+                         testsupport::CaseName());
 
 TEST(ExplodingDoorTest, ExplodesDelayTicksAfterTheTriggerAndShakesBackToZero) {
     ExplodingDoor door(1000, 304, 75, 135);
@@ -93,6 +98,10 @@ struct LastFrameCase {
     float cameraX;
 };
 
+void PrintTo(const LastFrameCase& c, std::ostream* os) {
+    *os << "tick " << c.tick << " after " << c.shakeCount << " shakes" << (c.burnt ? ", burnt" : ", still exploding");
+}
+
 class DoorLastFrameTest : public ::testing::TestWithParam<LastFrameCase> {};
 
 // A shake still owed is made in the very update that ends the explosion.
@@ -112,7 +121,8 @@ TEST_P(DoorLastFrameTest, TheEndingUpdateStillShakes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DoorLastFrameTest,
                          ::testing::Values(LastFrameCase{20, 29, true, 10.0f}, LastFrameCase{20, 30, true, 0.0f},
-                                           LastFrameCase{15, 29, true, 0.0f}, LastFrameCase{22, 29, false, 10.0f}));
+                                           LastFrameCase{15, 29, true, 0.0f}, LastFrameCase{22, 29, false, 10.0f}),
+                         testsupport::CaseName());
 
 TEST(ExplodingDoorTest, BurntDoorOnlyClearsItsStartFlag) {
     ExplodingDoor door(1000, 304, 75, 135);

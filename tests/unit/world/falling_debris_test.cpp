@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 TEST(FallingDebrisTest, StartsFallingAtARandomHeightBelowTheReleasePoint) {
@@ -28,6 +30,10 @@ struct FirstFallCase {
     int32_t returnTick;
 };
 
+void PrintTo(const FirstFallCase& c, std::ostream* os) {
+    *os << "starting " << c.startBelow << " below, back on tick " << c.returnTick;
+}
+
 class FirstFallTest : public ::testing::TestWithParam<FirstFallCase> {};
 
 TEST_P(FirstFallTest, ReturnsOnceTwoHundredTenBelow) {
@@ -44,7 +50,8 @@ TEST_P(FirstFallTest, ReturnsOnceTwoHundredTenBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, FirstFallTest,
-                         ::testing::Values(FirstFallCase{199, 3}, FirstFallCase{0, 53}, FirstFallCase{210, 1}));
+                         ::testing::Values(FirstFallCase{199, 3}, FirstFallCase{0, 53}, FirstFallCase{210, 1}),
+                         testsupport::CaseName());
 
 TEST(FallingDebrisTest, RestsSeventyTicksThenFallsFiftyThreeMoves) {
     FallingDebris debris(700, 490);

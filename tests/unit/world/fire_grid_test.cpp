@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 constexpr int32_t kStartY = 1777;  // the hero's body at the start
@@ -46,6 +48,15 @@ struct ThresholdCase {
     int lastLitFloor;  // -1: none
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+    *os << "hero at " << c.heroY << ", ";
+    if (c.lastLitFloor < 0) {
+        *os << "no floor lit";
+    } else {
+        *os << "floors to " << c.lastLitFloor << " lit";
+    }
+}
+
 class SecondFlameTest : public ::testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(SecondFlameTest, LightsTheFloorsTheHeroHasReached) {
@@ -60,7 +71,8 @@ TEST_P(SecondFlameTest, LightsTheFloorsTheHeroHasReached) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, SecondFlameTest,
                          ::testing::Values(ThresholdCase{1791, -1}, ThresholdCase{kStartY, 0}, ThresholdCase{1541, 0},
                                            ThresholdCase{1540, 1}, ThresholdCase{1040, 3}, ThresholdCase{41, 6},
-                                           ThresholdCase{40, 7}, ThresholdCase{26, 7}));
+                                           ThresholdCase{40, 7}, ThresholdCase{26, 7}),
+                         testsupport::CaseName());
 
 TEST(FireGridTest, SecondFlameOfTheTopFloorIsLitGrowingAndAnimatedAtOnce) {
     FireGrid grid;
@@ -144,6 +156,10 @@ struct AnimateCase {
     int32_t after;
 };
 
+void PrintTo(const AnimateCase& c, std::ostream* os) {
+    *os << "frame " << c.frame << " on tick " << c.tick << " to " << c.after;
+}
+
 class FlameAnimateTest : public ::testing::TestWithParam<AnimateCase> {};
 
 TEST_P(FlameAnimateTest, StepsEveryFifthTickAndWraps) {
@@ -155,6 +171,7 @@ TEST_P(FlameAnimateTest, StepsEveryFifthTickAndWraps) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlameAnimateTest,
                          ::testing::Values(AnimateCase{3, 4, 3}, AnimateCase{3, 10, 4}, AnimateCase{15, 5, 0},
-                                           AnimateCase{14, 5, 15}));
+                                           AnimateCase{14, 5, 15}),
+                         testsupport::CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/fire_grid.h"
 #include "game/hero.h"
+#include "tests/support/case_name.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -43,6 +44,8 @@ struct HazardCase {
     int32_t lost;
     bool hurt;
 };
+
+void PrintTo(const HazardCase& c, std::ostream* os) { *os << c.what; }
 
 class HazardContactTest : public ::testing::TestWithParam<HazardCase> {};
 
@@ -115,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                        w.debris[3] = ChunkAt(1000, 380);
                        w.fire.slots[kFloor7 + 1] = GrownFlame(1000, 276);
                    },
-                   31, true}));
+                   31, true}),
+    testsupport::CaseName());
 
 TEST(HazardContactTest, DoorHurtsOnceAndAChunkOncePerFall) {
     World world;
@@ -143,6 +147,10 @@ struct DeathCase {
     bool dead;
 };
 
+void PrintTo(const DeathCase& c, std::ostream* os) {
+    *os << "health " << c.health << " to " << c.after << (c.dead ? ", dead" : ", alive");
+}
+
 class HazardDeathTest : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(HazardDeathTest, HealthBelowOneIsDeathAtZero) {
@@ -156,7 +164,8 @@ TEST_P(HazardDeathTest, HealthBelowOneIsDeathAtZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HazardDeathTest,
-                         ::testing::Values(DeathCase{21, 1, false}, DeathCase{20, 0, true}, DeathCase{5, 0, true}));
+                         ::testing::Values(DeathCase{21, 1, false}, DeathCase{20, 0, true}, DeathCase{5, 0, true}),
+                         testsupport::CaseName());
 
 TEST(HazardContactTest, FireAloneCanKillWithoutHurting) {
     World world;

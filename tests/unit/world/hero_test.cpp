@@ -8,6 +8,7 @@
 #include "input/input_state.h"
 #include "game/level1.h"
 #include "game/placement.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ struct BoxCase {
     int32_t facingAfter;  // walking towards the box turns the hero; being blocked does not
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << "from " << c.startX << (c.facingAfter == 0 ? ", turned right" : ", still facing left");
+}
+
 class HeroBoxTest : public HeroTest, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(HeroBoxTest, WalkingIntoABoxStopsOneUnitShort) {
@@ -108,7 +113,8 @@ TEST_P(HeroBoxTest, WalkingIntoABoxStopsOneUnitShort) {
     EXPECT_EQ(hero.facing, GetParam().facingAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, HeroBoxTest, ::testing::Values(BoxCase{559, 1}, BoxCase{400, 0}));
+INSTANTIATE_TEST_SUITE_P(Starts, HeroBoxTest, ::testing::Values(BoxCase{559, 1}, BoxCase{400, 0}),
+                         testsupport::CaseName());
 
 TEST_F(HeroTest, ClimbsTheLowestTreadWhileTheKeyIsHeld) {
     Place(1650, 1527);  // floor line 1525, the tread 1724..1744 stands at 1545
@@ -197,6 +203,7 @@ TEST_F(HeroTest, WalkingShowsRunPicturesWithStepsOnSevenAndFourteen) {
         }
         EXPECT_EQ(hero.stepSound, hero.frame == 7 || hero.frame == 14);
         EXPECT_FALSE(hero.soundTrigger(1));
+        EXPECT_FALSE(hero.soundTrigger(2) || hero.soundTrigger(-1)) << "only 0 and 1 name a trigger";
         sawStep = sawStep || hero.soundTrigger(0);
     }
     EXPECT_TRUE(sawStep);
@@ -309,13 +316,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FallCase{"31 free below", 133, 20, 0, 31, 131, 19, 2, false},
                       FallCase{"the probe stops at 100", 400, 20, 0, 100, 398, 19, 2, false},
                       // Below zero the curve is not evaluated: the last drop stays.
-                      FallCase{"negative time keeps the drop", 400, 0, 3, 100, 399, -1, 3, false}));
+                      FallCase{"negative time keeps the drop", 400, 0, 3, 100, 399, -1, 3, false}),
+    testsupport::CaseName());
 
 struct FallPictureCase {
     int32_t y;  // the first fall step lowers the body by 2
     uint32_t frame;
     bool falling;
 };
+
+void PrintTo(const FallPictureCase& c, std::ostream* os) {
+    *os << "from " << c.y << (c.falling ? ", the falling picture" : ", a standing picture");
+}
 
 class FallPictureTest : public OpenFallTest, public ::testing::WithParamInterface<FallPictureCase> {};
 
@@ -327,7 +339,8 @@ TEST_P(FallPictureTest, OnlyMoreThanThirtyFreeShowsTheFallingPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FallPictureTest,
-                         ::testing::Values(FallPictureCase{132, 0, false}, FallPictureCase{133, 27, true}));
+                         ::testing::Values(FallPictureCase{132, 0, false}, FallPictureCase{133, 27, true}),
+                         testsupport::CaseName());
 
 // A sideways move that has just pushed the body 2 units into a box standing on the floor line
 // at 100, with the feet 1 above the line.
@@ -380,7 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"in the air even a low top blocks", 5, 1, false, false, true, false, -3, 101},
         MoveCase{"in the air a climb under way goes on", 20, 0, false, true, false, true, 3, 104},
         MoveCase{"in the air a high top does not block a climb under way", 60, 1, false, true, false, true, -3,
-                 104}));
+                 104}),
+    testsupport::CaseName());
 
 TEST_F(OpenFallTest, AMoveThatCollidesWithNothingEndsTheClimb) {
     hero.body = Rect{500, 101, 60, 135};
@@ -397,6 +411,8 @@ struct ExitCase {
     bool won;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << "at " << c.x << (c.won ? ", won" : ", not yet"); }
+
 class HeroExitTest : public HeroTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(HeroExitTest, ExitBoundIsInclusive) {
@@ -406,7 +422,8 @@ TEST_P(HeroExitTest, ExitBoundIsInclusive) {
     EXPECT_EQ(hero.won, GetParam().won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, HeroExitTest, ::testing::Values(ExitCase{100, true}, ExitCase{101, false}));
+INSTANTIATE_TEST_SUITE_P(Bounds, HeroExitTest, ::testing::Values(ExitCase{100, true}, ExitCase{101, false}),
+                         testsupport::CaseName());
 
 TEST_F(HeroTest, HurtLastsThirtyTicksIgnoresKeysAndTriggersTheHitOnce) {
     Place(800, 1777);
@@ -420,18 +437,12 @@ TEST_F(HeroTest, HurtLastsThirtyTicksIgnoresKeysAndTriggersTheHitOnce) {
         EXPECT_EQ(hero.frame, 47u);
         EXPECT_EQ(hero.hitSound, tick == hitTick + 1) << "tick " << tick;
         EXPECT_EQ(hero.soundTrigger(1), hero.hitSound);
+        EXPECT_FALSE(hero.soundTrigger(2) || hero.soundTrigger(-1)) << "only 0 and 1 name a trigger";
         EXPECT_EQ(hero.body.x, x) << "keys are ignored while hurt";
         EXPECT_EQ(hero.hurt, k < 30) << "tick " << tick;
     }
     Tick();
     EXPECT_EQ(hero.body.x, x + 3);
-}
-
-TEST_F(HeroTest, SoundTriggerOutsideThePairIsNeverSet) {
-    hero.stepSound = true;
-    hero.hitSound = true;
-    EXPECT_FALSE(hero.soundTrigger(2));
-    EXPECT_FALSE(hero.soundTrigger(-1));
 }
 
 }  // namespace

@@ -12,8 +12,13 @@ bool operator==(const Segment& a, const Segment& b) {
     return a.x1 == b.x1 && a.x2 == b.x2 && a.y1 == b.y1 && a.y2 == b.y2;
 }
 
-TEST(Level1Test, HoldsEveryRowOfTheBuildingFlippedInOrder) {
+bool operator==(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+TEST(Level1Test, HoldsItsBoundsTileGridAndEveryRowOfTheBuildingFlippedInOrder) {
     const Level1 level(0, 0, 2048, 2048, 4, 4);
+    EXPECT_TRUE(level.getBounds() == (Rect{0, 0, 2048, 2048}));
+    EXPECT_EQ(level.getTileColumns(), 4);
+    EXPECT_EQ(level.getTileRows(), 4);
     ASSERT_EQ(level.getCapacity(), kLevel1SegmentCount);
     EXPECT_EQ(level.getCount(), level.getCapacity());
     const Segment* table = level.getSegments();
@@ -23,17 +28,6 @@ TEST(Level1Test, HoldsEveryRowOfTheBuildingFlippedInOrder) {
         const TopDownSegment& row = kLevel1Segments[i];
         EXPECT_TRUE(table[i] == (Segment{row.x1, row.x2, 2048 - row.y1, 2048 - row.y2})) << "row " << i;
     }
-}
-
-TEST(Level1Test, GivesItsBoundsAndTileGrid) {
-    const Level1 level(0, 0, 2048, 2048, 4, 4);
-    const Rect b = level.getBounds();
-    EXPECT_EQ(b.x, 0);
-    EXPECT_EQ(b.y, 0);
-    EXPECT_EQ(b.w, 2048);
-    EXPECT_EQ(b.h, 2048);
-    EXPECT_EQ(level.getTileColumns(), 4);
-    EXPECT_EQ(level.getTileRows(), 4);
 }
 
 TEST(Level1Test, ExtraSegmentIsCountedButNotStored) {

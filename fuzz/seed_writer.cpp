@@ -1,4 +1,4 @@
-// Writes the fuzzer's seed corpus: one small valid TGA file of every kind the reader decodes.
+// Writes the fuzzers' seed corpora: small valid TGA, JPEG and BMP files of every kind the readers decode.
 #include <cstdio>
 #include <string>
 
@@ -43,14 +43,38 @@ bool Write(const std::string& dir, const char* name, const Bytes& bytes) {
     return std::fclose(file) == 0 && ok;
 }
 
+// Colour and grey, baseline sampling, and a size that is not a whole number of blocks.
+bool WriteJpegSeeds(const std::string& dir) {
+    return Write(dir, "colour.jpg", testpictures::Jpeg(16, 8, 3, Plain(16, 8, 3), 75)) &&
+           Write(dir, "grey.jpg", testpictures::Jpeg(9, 5, 1, Plain(9, 5, 1), 50)) &&
+           Write(dir, "four.jpg", testpictures::Jpeg(4, 4, 4, Plain(4, 4, 4), 90));
+}
+
+// Every depth SDL reads, with padded rows and both row orders.
+bool WriteBmpSeeds(const std::string& dir) {
+    const Bytes palette2 = {0, 0, 0, 0, 255, 255, 255, 0};
+    const Bytes palette16 = Plain(16, 1, 4);
+    const Bytes palette256 = Plain(256, 1, 4);
+    return Write(dir, "rgb24.bmp", testpictures::Bmp(3, 2, 24, {}, Plain(12, 2, 1))) &&
+           Write(dir, "top_down24.bmp", testpictures::Bmp(2, -2, 24, {}, Plain(8, 2, 1))) &&
+           Write(dir, "rgb32.bmp", testpictures::Bmp(2, 2, 32, {}, Plain(2, 2, 4))) &&
+           Write(dir, "rgb16.bmp", testpictures::Bmp(2, 2, 16, {}, Plain(4, 2, 1))) &&
+           Write(dir, "index8.bmp", testpictures::Bmp(3, 2, 8, palette256, Plain(4, 2, 1))) &&
+           Write(dir, "index4.bmp", testpictures::Bmp(5, 2, 4, palette16, Plain(4, 2, 1))) &&
+           Write(dir, "mono1.bmp", testpictures::Bmp(9, 2, 1, palette2, Plain(4, 2, 1)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s tga|jpg|bmp <folder>\n", argv[0]);
         return 2;
     }
-    const std::string dir = argv[1];
+    const std::string kind = argv[1];
+    const std::string dir = argv[2];
+    if (kind == "jpg") return WriteJpegSeeds(dir) ? 0 : 1;
+    if (kind == "bmp") return WriteBmpSeeds(dir) ? 0 : 1;
     Bytes colourMapped = Header(2, 3, 2, 24);
     colourMapped[1] = 1;   // colour map present: 2 entries of 24 bits
     colourMapped[5] = 2;

@@ -1,0 +1,72 @@
+// Xlib straight on the GLUT window: freeglut sets its own class hint at creation, and has no
+// call for either property, so they are replaced once the window exists.
+#include "app/window_identity.h"
+
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+
+#include "gfx/tga_reader.h"
+
+std::vector<unsigned long> NetWmIcon(int width, int height, int components,
+                                     const unsigned char* rgba, bool bottomFirst) {
+    if (components != 4 || width <= 0 || height <= 0 || !rgba) return {};
+    // Xlib wants format-32 data as longs, whatever their size.
+    std::vector<unsigned long> icon;
+    icon.reserve(2 + static_cast<size_t>(width) * height);
+    icon.push_back(static_cast<unsigned long>(width));
+    icon.push_back(static_cast<unsigned long>(height));
+    for (int row = 0; row < height; ++row) {
+        const int from = bottomFirst ? height - 1 - row : row;
+        const unsigned char* p = rgba + static_cast<size_t>(from) * width * 4;
+        for (int x = 0; x < width; ++x, p += 4)
+            icon.push_back(static_cast<unsigned long>(p[3]) << 24 | static_cast<unsigned long>(p[0]) << 16 |
+                           static_cast<unsigned long>(p[1]) << 8 | p[2]);
+    }
+    return icon;
+}
+
+namespace {
+
+// Read without the loaders' "Unable to load" line: a missing icon is no missing picture.
+std::vector<unsigned long> ReadIcon(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return {};
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+    Image* image = DecodeTGA(bytes.data(), bytes.size());
+    if (!image) return {};
+    // Bit 5 of the descriptor (byte 17) marks rows stored top first.
+    const bool bottomFirst = bytes.size() > 17 && (bytes[17] & 0x20) == 0;
+    std::vector<unsigned long> icon =
+        NetWmIcon(image->width, image->height, image->components, image->pixels, bottomFirst);
+    DestroyImage(image);
+    return icon;
+}
+
+}  // namespace
+
+void SetWindowIdentity() {
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable window = glXGetCurrentDrawable();
+    if (!display || window == None) return;
+
+    char name[] = "velmor";
+    char windowClass[] = "Velmor";
+    XClassHint hint{name, windowClass};
+    XSetClassHint(display, window, &hint);
+
+    const std::vector<unsigned long> icon = ReadIcon("pic/GUI/icon.tga");
+    if (!icon.empty()) {
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
+                        static_cast<int>(icon.size()));
+    }
+    XFlush(display);
+}

@@ -1,0 +1,23 @@
+// Assist mode's warning over armed doors: smoke and light from the gaps round the door, drawn
+// over its place on the explosion's quad until the burst replaces it.
+#include <GL/glut.h>
+
+#include "game/door_warning.h"
+#include "gfx/texture.h"
+#include "play/play_state.h"
+
+void PlayState::loadWarningTextures() {
+    char path[64];
+    for (int i = 0; i < kWarningPictures.count; ++i) {
+        PicturePath(kWarningPictures, i, path, sizeof path);
+        LoadTexture(&warningTextures[kWarningPictures.firstSlot + i], path);
+    }
+}
+
+void PlayState::drawDoorWarning(const ExplodingDoor* door) {
+    if (!DoorWarning::shows(*door)) return;
+    const Rect r = door->rect;
+    glTranslatef(static_cast<float>(r.x - 3), static_cast<float>(r.y - 12), 0);
+    glBindTexture(GL_TEXTURE_2D, warningTextures[DoorWarning::frame(*door, tick)]);
+    glCallList(doorQuads);
+}

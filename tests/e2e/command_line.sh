@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The command line as a player or a packager meets it: --help and --version answer and exit 0
+# without opening a display, an unknown option is refused with status 2 before any window, and
+# with no option the game starts as it always did.
+# Usage: command_line.sh <path-to-velmor> <build-dir>
+set -euo pipefail
+source "$(dirname "$0")/lib/common.bash"
+
+# run_quick <name> <args...>: runs the game to its end with a 60 s guard; sets rc, fills $work/<name>.{out,err}.
+run_quick() {
+  local name=$1
+  shift
+  rc=0
+  timeout 60 "$velmor" "$@" >"$work/$name.out" 2>"$work/$name.err" || rc=$?
+}
+
+say "--version"
+run_quick version --version
+[ "$rc" = 0 ] || fail "--version: status $rc, expected 0"
+[ "$(cat "$work/version.out")" = "Velmor 1.0.0" ] || fail "--version printed '$(cat "$work/version.out")'"
+[ -s "$work/version.err" ] && fail "--version wrote to stderr: $(cat "$work/version.err")"
+
+say "--help"
+run_quick help --help
+[ "$rc" = 0 ] || fail "--help: status $rc, expected 0"
+head -1 "$work/help.out" | grep -q "^Usage: .*velmor \[option\]" || fail "--help does not start with the usage line"
+for text in "--window" "--version" "Left / Right arrow" "Esc" "Data: pic/ and sfx/ in the working folder" \
+  "$build"; do
+  grep -qF -- "$text" "$work/help.out" || fail "--help does not mention '$text'"
+done
+[ -s "$work/help.err" ] && fail "--help wrote to stderr: $(cat "$work/help.err")"
+
+say "unknown options"
+for bad in --bogus -x --help=yes --seed; do
+  run_quick bad --window "$bad"
+  [ "$rc" = 2 ] || fail "'$bad': status $rc, expected 2"
+  first=$(head -1 "$work/bad.err")
+  [[ "$first" == "velmor: "* ]] || fail "'$bad': first stderr line is '$first'"
+  sed -n 2p "$work/bad.err" | grep -q "^Usage: " || fail "'$bad': no usage after the one line"
+  [ -s "$work/bad.out" ] && fail "'$bad' wrote to stdout"
+done
+[ -z "$(xdotool search --name '^Velmor$' 2>/dev/null)" ] || fail "a refused command line opened a window"
+
+say "no option"
+if start "$build"; then
+  geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | tr -d ' ')
+  [ "$geometry" = "Geometry:800x600" ] || fail "window is '$geometry', expected 800x600"
+  [ -s "$work/stderr" ] && fail "unexpected stderr with no option: $(cat "$work/stderr")"
+  [ -s "$work/stdout" ] && fail "unexpected stdout with no option: $(cat "$work/stdout")"
+  expect_exit_click "no option"
+fi
+
+finish command_line

@@ -1,0 +1,232 @@
+// Assist mode in a real PlayState: the warning lands on an armed door's place only, grows as the
+// burst nears, and drawing it changes nothing in the play-through.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/door_places.h"
+#include "game/door_warning.h"
+#include "game/hero.h"
+#include "game/placement.h"
+#include "play/play_options.h"
+#include "play_fixture.h"
+#include "tests/support/assist_player.h"
+
+namespace {
+
+using playtest::PlayTest;
+using playtest::ScriptedClock;
+
+// Row 1 of the door places, seen through a camera that puts (500, 500) at the screen's corner.
+constexpr float kCameraX = -500, kCameraY = -500;
+constexpr int kArmedSlot = 4, kIntactSlot = 5, kBurntSlot = 6;
+
+class AssistTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        saved = playOptions;
+    }
+    void TearDown() override {
+        playOptions = saved;
+        PlayTest::TearDown();
+    }
+    PlayOptions saved;
+};
+
+// The pixels of a door's 80 x 160 picture area, read back from the frame just drawn.
+std::vector<unsigned char> DoorArea(const ExplodingDoor& door) {
+    std::vector<unsigned char> rgb(80 * 160 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(door.rect.x - 3 + static_cast<int>(kCameraX), door.rect.y - 12 + static_cast<int>(kCameraY), 80,
+                 160, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+// Pixels that differ by more than a rounding step in some channel.
+int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); i += 3) {
+        bool differs = false;
+        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a[i + k] - b[i + k]) > 3;
+        changed += differs;
+    }
+    return changed;
+}
+
+// With VELMOR_ASSIST_SHOTS set to a folder, the whole frame is left there as a screenshot.
+void SaveShot(const char* name) {
+    const char* folder = std::getenv("VELMOR_ASSIST_SHOTS");
+    if (!folder) return;
+    char command[512];
+    std::snprintf(command, sizeof command, "import -window root '%s/%s.png'", folder, name);
+    if (std::system(command) != 0) std::fprintf(stderr, "screenshot failed: %s\n", command);
+}
+
+TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
+    playOptions.assist = true;
+    play = new PlayState();
+    ASSERT_TRUE(play->assist);
+    for (unsigned int name : play->warningTextures) ASSERT_NE(name, 0u) << "a warning picture did not load";
+
+    // Nothing but three doors of row 1 in view, the hero far away on the top floor.
+    DeleteBoxes(play->boxes);
+    DeleteDebris(play->debris);
+    DeleteDoors(play->doors);
+    play->hero->body = Rect{100, 1777, 60, 135};
+    play->camera->setX(kCameraX);
+    play->camera->setY(kCameraY);
+    for (int slot : {kArmedSlot, kIntactSlot, kBurntSlot}) {
+        play->doors[slot] = new ExplodingDoor(DoorPlaceX(1, slot - 4), DoorPlaceY(1), 75, 135);
+    }
+    ExplodingDoor& armed = *play->doors[kArmedSlot];
+    play->tick = 500;
+    armed.triggered = true;
+    armed.delay = 200;
+    play->doors[kBurntSlot]->burnt = true;
+
+    struct Look {
+        std::vector<unsigned char> armed, intact, burnt;
+    };
+    // The frame's world part into the back buffer, read there before any swap.
+    auto look = [&](bool assist, const char* shot) {
+        play->assist = assist;
+        glClear(GL_COLOR_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(kCameraX, kCameraY, 0);
+        glPushMatrix();
+        play->drawBackground();
+        glPopMatrix();
+        play->drawObjects();
+        Look seen{DoorArea(armed), DoorArea(*play->doors[kIntactSlot]), DoorArea(*play->doors[kBurntSlot])};
+        if (std::getenv("VELMOR_ASSIST_SHOTS")) {
+            play->draw();
+            SaveShot(shot);
+        }
+        return seen;
+    };
+
+    armed.triggerTick = play->tick;  // armed in this very tick: the warning's first frame
+    const Look plainStart = look(false, "warning-off");
+    const Look start = look(true, "warning-start");
+    armed.triggerTick = play->tick - armed.delay + 1;  // one tick before the burst
+    const Look plainEnd = look(false, "warning-off-end");
+    const Look end = look(true, "warning-end");
+    armed.exploding = true;  // the burst replaces the warning
+    const Look burst = look(true, "warning-burst");
+    const Look plainBurst = look(false, "warning-burst-off");
+
+    const int area = 80 * 160;
+    const int startChange = Changed(plainStart.armed, start.armed);
+    const int endChange = Changed(plainEnd.armed, end.armed);
+    std::printf("warning covers %d of %d pixels at its start, %d just before the burst\n", startChange, area,
+                endChange);
+    EXPECT_GT(startChange, area / 20) << "the first warning frame is hard to see";
+    EXPECT_GT(endChange, startChange * 2) << "the warning does not grow towards the burst";
+    EXPECT_EQ(Changed(plainStart.intact, start.intact), 0) << "an unarmed door warns";
+    EXPECT_EQ(Changed(plainStart.burnt, start.burnt), 0) << "a burnt door warns";
+    EXPECT_EQ(Changed(plainEnd.intact, end.intact), 0);
+    EXPECT_EQ(Changed(plainEnd.burnt, end.burnt), 0);
+    EXPECT_EQ(Changed(plainBurst.armed, burst.armed), 0) << "the warning still shows over the burst";
+}
+
+TEST_F(AssistTest, WithoutAssistNoWarningPictureIsLoaded) {
+    playOptions.assist = false;
+    play = new PlayState();
+    EXPECT_FALSE(play->assist);
+    for (unsigned int name : play->warningTextures) EXPECT_EQ(name, 0u);
+}
+
+// One held-key bit per arrow, in the order LEFT, UP, RIGHT, DOWN.
+int HeldKeys() {
+    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
+    int keys = 0;
+    for (int bit = 0; bit < 4; ++bit) keys |= IsKeyDown(codes[bit]) ? 1 << bit : 0;
+    return keys;
+}
+
+void HoldKeys(int keys) {
+    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
+    for (int bit = 0; bit < 4; ++bit) {
+        if (keys & (1 << bit)) {
+            PressKey(codes[bit]);
+        } else {
+            ReleaseKey(codes[bit]);
+        }
+    }
+}
+
+// The assisted player's keys, recorded through a drawn play-through with assist on, replayed
+// with assist off: the warnings draw nothing from rand() and touch no rule.
+TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist) {
+    constexpr uint32_t kSeed = 5;
+    constexpr int32_t kTickLimit = 20000;
+    struct End {
+        int32_t tick;
+        bool won, dead;
+        int32_t health;
+        Rect body;
+    };
+    auto end = [&] { return End{play->tick, play->hero->won, play->hero->dead, play->hero->health, play->hero->body}; };
+
+    ScriptedClock::Install(kSeed);
+    playOptions.assist = true;
+    play = new PlayState();
+    testworld::AssistPlayer player;
+    std::vector<int> keys;
+    std::vector<bool> drawn;
+    int warningsSeen = 0;
+    while (!play->hero->dead && !play->hero->won && play->tick < kTickLimit) {
+        player.press(*play->hero, play->doors, play->boxes, play->debris, *play->fireGrid, play->tick);
+        keys.push_back(HeldKeys());
+        Tick();
+        int warnings = 0;
+        std::string shot;
+        for (int slot = 0; slot < kDoorSlots; ++slot) {
+            const ExplodingDoor* door = play->doors[slot];
+            if (door == nullptr || !DoorWarning::shows(*door)) continue;
+            ++warnings;
+            const int32_t left = DoorWarning::ticksLeft(*door, play->tick);
+            if (left == door->delay || left == 1) {
+                shot = "replay-door" + std::to_string(slot) + (left == 1 ? "-burst-next" : "-armed");
+            }
+        }
+        warningsSeen += warnings;
+        // Software GL is slow: every fourth frame with a warning up is enough to draw its pictures.
+        const bool saving = std::getenv("VELMOR_ASSIST_SHOTS") && !shot.empty();
+        drawn.push_back((warnings > 0 && play->tick % 4 == 0) || saving);
+        if (drawn.back()) play->draw();
+        if (saving) SaveShot(shot.c_str());
+    }
+    const End assisted = end();
+    delete play;
+    play = nullptr;
+    ASSERT_TRUE(assisted.won || assisted.dead) << "no end after " << kTickLimit << " ticks";
+    EXPECT_GT(warningsSeen, 0) << "the replay never passes an armed door";
+
+    ResetInputState();
+    ScriptedClock::Install(kSeed);
+    playOptions.assist = false;
+    play = new PlayState();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_FALSE(play->hero->dead || play->hero->won) << "ended early, at tick " << play->tick;
+        HoldKeys(keys[i]);
+        Tick();
+        if (drawn[i]) play->draw();
+    }
+    const End plain = end();
+    std::printf("seed %u: assisted %s at tick %d with health %d; replayed without assist: tick %d, health %d\n", kSeed,
+                assisted.won ? "won" : "died", assisted.tick, assisted.health, plain.tick, plain.health);
+    EXPECT_EQ(plain.tick, assisted.tick);
+    EXPECT_EQ(plain.won, assisted.won);
+    EXPECT_EQ(plain.dead, assisted.dead);
+    EXPECT_EQ(plain.health, assisted.health);
+    EXPECT_EQ(plain.body.x, assisted.body.x);
+    EXPECT_EQ(plain.body.y, assisted.body.y);
+}
+
+}  // namespace

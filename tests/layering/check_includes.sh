@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The layering rule, checked: every include of ours points down the folders, and the pure world
+# and the input table include no GL, GLUT or SDL header. Prints one line per offending include.
+# Usage: check_includes.sh [source root]; exits 1 when anything breaks the rule.
+set -euo pipefail
+root=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
+
+# What each folder may include besides itself: folders, or single headers as folder/file.
+# "*" is anything. The order is the layering, lowest first.
+folders=(platform input gfx game play menu app tools tests bench fuzz)
+declare -A may=(
+  [platform]=""
+  [input]=""
+  [gfx]="platform"
+  [game]="input"
+  [play]="game gfx input platform"
+  [menu]="gfx input game/rect.h platform"
+  [app]="platform input gfx game play menu"
+  [tools]="game"
+  [tests]="*"
+  [bench]="*"
+  [fuzz]="*"
+)
+# Built and unit-tested without a display or a sound card.
+pure=(game input)
+# System headers of the display and sound libraries.
+display_headers='^(GL|GLES|GLES2|EGL|X11)/|^(SDL|glut|freeglut)'
+
+failures=0
+fail() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+
+# A folder with sources but no rule would escape the check.
+for dir in "$root"/*/; do
+  name=$(basename "$dir")
+  [ -f "$dir/CMakeCache.txt" ] && continue  # a build folder
+  [ -n "${may[$name]+set}" ] && continue
+  if find "$dir" \( -name '*.cpp' -o -name '*.h' \) -print -quit | grep -q .; then
+    fail "$name/: sources in a folder without a layering rule (add it to ${0##*/})"
+  fi
+done
+
+allows() {  # allows <folder> <included path>
+  local target=$2 rule rules
+  [ "${target%%/*}" = "$1" ] && return 0
+  read -ra rules <<<"${may[$1]}"  # split without expanding "*" to file names
+  for rule in "${rules[@]}"; do
+    [ "$rule" = "*" ] && return 0
+    [ "$rule" = "${target%%/*}" ] && return 0
+    [ "$rule" = "$target" ] && return 0
+  done
+  return 1
+}
+
+is_pure() {
+  local p
+  for p in "${pure[@]}"; do [ "$p" = "$1" ] && return 0; done
+  return 1
+}
+
+include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
+for folder in "${folders[@]}"; do
+  [ -d "$root/$folder" ] || continue
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    line=${rest%%:*}
+    text=${rest#*:}
+    [[ $text =~ $include_line ]] || continue
+    kind=${BASH_REMATCH[1]}
+    target=${BASH_REMATCH[2]}
+    where="${file#"$root"/}:$line"
+    if [ "$kind" = '"' ]; then
+      top=${target%%/*}
+      if [ -z "${may[$top]+set}" ] || [ "$top" = "$target" ]; then
+        # Only the tests may include their neighbours by bare name.
+        [ "${may[$folder]}" = "*" ] || fail "$where: \"$target\" does not name its folder"
+      elif ! allows "$folder" "$target"; then
+        fail "$where: $folder/ may not include \"$target\" (allowed: ${may[$folder]:-nothing of ours})"
+      fi
+    elif is_pure "$folder" && [[ $target =~ $display_headers ]]; then
+      fail "$where: $folder/ must build without GL, GLUT or SDL, but includes <$target>"
+    fi
+  done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "$root/$folder" || true)
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures include(s) break the layering rule"
+  exit 1
+fi
+echo "layering: every include points down"
