@@ -102,12 +102,7 @@ end_screen() {
 say "menu"
 if start "$build"; then
   xdotool mousemove "${away[@]}"
-  # Drawn once its pictures are in: the background left of the black strip is not black.
-  menu_shown() {
-    import -window root "$work/menu.png"
-    above "$(convert "$work/menu.png" -crop 300x300+100+250 +repage -format '%[fx:mean]' info:)" 0.02
-  }
-  poll 300 menu_shown || fail "the menu was not drawn within 30 s"
+  poll 300 menu_drawn menu || fail "the menu was not drawn within 30 s"
   expect_exit_click "Exit from the first menu"
 fi
 

@@ -74,6 +74,14 @@ start() {
   fi
 }
 
+# menu_drawn <name>: grabs the screen to $work/<name>.png; true once it shows the menu's
+# background (the area left of the black strip is not black). Poll it: nothing waits for frames.
+menu_drawn() {
+  import -window root "$work/$1.png"
+  awk -v m="$(convert "$work/$1.png" -crop 300x300+100+250 +repage -format '%[fx:mean]' info:)" \
+    'BEGIN { exit !(m > 0.02) }'
+}
+
 # stop_game [tenths]: waits up to that many tenths of a second (30 s if not given) for the game
 # to end; sets status to its exit status ("running" if it did not).
 stop_game() {
