@@ -113,9 +113,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             if (!takeValue()) break;
             const size_t colon = value.find(':');
             long long tick = 0;
+            const bool atEnd = colon != std::string::npos && value.substr(0, colon) == "end";
+            if (atEnd) tick = kScreenshotAtEnd;
             if (colon == std::string::npos || colon + 1 >= value.size() ||
-                !ParseNumber(value.substr(0, colon), 0, 2147483647LL, &tick)) {
-                refuse("--screenshot needs TICK:PATH, a tick from 0 and a file name, not '" + value + "'");
+                (!atEnd && !ParseNumber(value.substr(0, colon), 0, 2147483647LL, &tick))) {
+                refuse("--screenshot needs TICK:PATH, a tick from 0 (or end) and a file name, not '" +
+                       value + "'");
                 break;
             }
             line.screenshots.push_back({static_cast<int32_t>(tick), value.substr(colon + 1)});
@@ -153,7 +156,8 @@ void PrintUsage(std::FILE* out, const char* program) {
                  "  --record FILE        write the next play-through to FILE as a demo\n"
                  "  --play-demo FILE     play the demo in FILE at once\n"
                  "  --timedemo FILE      play the demo in FILE as fast as possible, print the timing, exit\n"
-                 "  --screenshot T:PATH  after the frame of tick T, write it to PATH as a PNG (repeatable)\n"
+                 "  --screenshot T:PATH  after the frame of tick T, write it to PATH as a PNG (repeatable);\n"
+                 "                       T end: the frame in which the run ends (GAME OVER, WELL DONE)\n"
                  "GLUT's own options (-display, -geometry, -sync, ...) are passed on to it.\n"
                  "\n"
                  "Controls:\n"

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The tick of `--screenshot end:PATH`: the frame in which the hero dies or wins.
+constexpr int32_t kScreenshotAtEnd = -1;
+
 // After the frame of `tick`, the frame is written to `path`.
 struct ScreenshotRequest {
     int32_t tick;

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/audio.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/demo_session.h"
 #include "app/display.h"
 #include "app/focus_watch.h"
 #include "app/full_screen.h"
@@ -41,11 +43,22 @@ int main(int argc, char** argv) {
     }
     std::error_code noFolder;
     AnchorPaths(&options, std::filesystem::current_path(noFolder).string());
-    EnterDataFolder(stderr);  // without data the game still starts, and says per file what is missing
     playOptions.seedGiven = options.seedGiven;
     playOptions.seed = options.seed;
     playOptions.assist = options.assist;
+    // A demo that cannot be played is refused before anything opens.
+    const bool demoOptions = !options.demoPath.empty() || !options.timedemoPath.empty() ||
+                             !options.recordPath.empty() || !options.screenshots.empty();
+    if (demoOptions) {
+        demoSession = new DemoSession();
+        std::string why;
+        if (!demoSession->configure(options, &why)) {
+            std::fprintf(stderr, "velmor: %s\n", why.c_str());
+            return 2;
+        }
+    }
 
+    EnterDataFolder(stderr);  // without data the game still starts, and says per file what is missing
     menuActive = true;
     playActive = false;
     // GLUT gets its own options only; glutInit may remove those it used from the list.
@@ -61,6 +74,7 @@ int main(int argc, char** argv) {
     OpenGamepad();
     currentMenu = new MainMenu();
     currentMenu->assistSwitch.setOn(playOptions.assist);
+    if (demoSession && demoSession->startsAtOnce()) StartPlay();
 
     glutReshapeFunc(ResizeView);
     glutDisplayFunc(OnDisplay);

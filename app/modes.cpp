@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/demo_session.h"
 #include "app/play_pause.h"
 #include "app/step_commands.h"
 #include "input/input_state.h"
@@ -24,6 +25,16 @@ void OnDisplay() {
     if (playActive) currentPlay->draw();
 }
 
+void StartPlay() {
+    menuActive = false;
+    playActive = true;
+    playOptions.assist = currentMenu->assistSwitch.isOn();
+    delete currentMenu;
+    currentMenu = nullptr;
+    currentPlay = new PlayState();
+    if (demoSession) demoSession->playStarted(*currentPlay);
+}
+
 void OnIdle() {
     const StepCommands step = TakeStepCommands();
     if (menuActive) {
@@ -31,19 +42,20 @@ void OnIdle() {
         currentMenu->takeCommands(step.commands);
         currentMenu->navigate(step.menuMove, step.menuPress);
     }
-    if (playActive && !StepPause(currentPlay, step)) currentPlay->update();
+    if (playActive && !StepPause(currentPlay, step)) {
+        if (!demoSession) {
+            currentPlay->update();
+        } else if (demoSession->beforeTick(*currentPlay)) {
+            currentPlay->update();
+            demoSession->afterTick(*currentPlay);
+        }
+    }
 
     // A play-through created here gets its first tick in the next call.
-    if (menuActive && currentMenu->wantsNewGame()) {
-        menuActive = false;
-        playActive = true;
-        playOptions.assist = currentMenu->assistSwitch.isOn();
-        delete currentMenu;
-        currentMenu = nullptr;
-        currentPlay = new PlayState();
-    }
+    if (menuActive && currentMenu->wantsNewGame()) StartPlay();
     // Esc still held from the call that started the play-through sends the player straight back.
     if (playActive && IsKeyDown(kEsc)) {
+        if (demoSession) demoSession->playLeft(*currentPlay);
         menuActive = true;
         playActive = false;
         delete currentPlay;

@@ -14,6 +14,9 @@ extern PlayState* currentPlay;  // owned; live while playActive
 // The display callback: draws the current mode, which clears, draws and swaps by itself.
 void OnDisplay();
 
+// Replaces the menu with a new play-through at once (a demo that plays from the start).
+void StartPlay();
+
 // The idle callback: advances the current mode by one step, then acts on its requests.
 // Exit deletes the menu and ends the process with status 0.
 void OnIdle();

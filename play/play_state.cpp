@@ -52,7 +52,8 @@ PlayState::PlayState() {
     hero = new Hero(500, 1777, 60, 135, 3.0f, 0);
     // The first flames draw their pictures from the generator before it is seeded.
     fireGrid = new FireGrid();
-    srand(playOptions.seedGiven ? playOptions.seed : MillisecondClock());
+    seed = playOptions.seedGiven ? playOptions.seed : MillisecondClock();
+    srand(seed);
     placeBoxes();
     placeDoors();
     placeDebris();
@@ -193,7 +194,9 @@ void PlayState::playOnce(int channel, int slot) {
 
 void PlayState::update() {
     // Busy-wait: ticks must be at least 10 ms apart, with the finest clock there is.
-    if (ReadHighResCounter(&counterNow)) {
+    if (playOptions.unpaced) {
+        if (!ReadHighResCounter(&counterNow)) counterNow = static_cast<int64_t>(MillisecondClock());
+    } else if (ReadHighResCounter(&counterNow)) {
         while (static_cast<double>(counterNow - lastTickTime) / static_cast<double>(counterFrequency) *
                    1000.0 <
                kTickMilliseconds) {

@@ -55,7 +55,8 @@ public:
     PlayState(const PlayState&) = delete;
     PlayState& operator=(const PlayState&) = delete;
 
-    // Waits until at least 10 ms have passed since the last tick, then makes exactly one tick.
+    // Waits until at least 10 ms have passed since the last tick (unless the options say
+    // unpaced), then makes exactly one tick.
     void update();
     // Draws one whole frame and swaps the buffers.
     void draw();
@@ -102,6 +103,7 @@ public:
     int64_t lastTickTime = 0;
     int64_t counterFrequency = 0;
     int32_t tick = 0;
+    uint32_t seed = 0;  // what rand() was seeded with
     unsigned int tileLists = 0;
     unsigned int heroQuads = 0;
     unsigned int boxQuads = 0;

@@ -8,6 +8,7 @@
 #include "game/flame.h"
 #include "game/hero.h"
 #include "game/level1.h"
+#include "play/play_options.h"
 
 void PlayState::draw() {
     glClearColor(0, 0, 0, 0);
@@ -29,6 +30,7 @@ void PlayState::draw() {
     if (paused) drawPausedBanner();
 
     glFlush();
+    if (playOptions.frameDrawn) playOptions.frameDrawn(*this);
     glutSwapBuffers();
 }
 

@@ -30,21 +30,16 @@ differing_pixels() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1
 # The menu as the build folder's binary draws it, the pointer out of the buttons' way.
 xdotool mousemove "${away[@]}"
 if start "$build"; then
-  shot reference
+  poll 300 menu_drawn reference || fail "the build folder's game drew no menu within 30 s"
   expect_exit_click "the build folder's game"
 fi
 
-# same_menu <shot>: the staged game's menu, pixel for pixel the build folder's; looked at again
-# a few times, since a busy machine may show the first frame late.
+# same_menu <shot>: the staged game's menu, pixel for pixel the build folder's; looked at until
+# it is (up to 30 s), since a busy machine may show the first frame late.
 same_menu() {
-  local n
-  for _ in 1 2 3 4 5 6; do
-    shot "$1"
-    n=$(differing_pixels reference "$1")
-    [ "$n" = 0 ] && return 0
-    sleep 0.5
-  done
-  fail "$1: the installed game's menu differs from the build folder's in $n pixels"
+  n=
+  matches() { shot "$1" && n=$(differing_pixels reference "$1") && [ "$n" = 0 ]; }
+  poll 300 matches "$1" || fail "$1: the installed game's menu differs from the build folder's in $n pixels"
 }
 
 mkdir -p "$work/my saved games"
@@ -52,8 +47,8 @@ velmor=$installed
 for folder in / "$work/my saved games"; do
   say "the installed game started from '$folder'"
   if start "$folder"; then
-    [ -s "$work/stderr" ] && fail "started from '$folder': unexpected stderr: $(cat "$work/stderr")"
     same_menu "from-$(basename "$folder" | tr -c 'a-z\n' _)"
+    [ -s "$work/stderr" ] && fail "started from '$folder': unexpected stderr: $(cat "$work/stderr")"
     xprop -id "$window" WM_CLASS _NET_WM_ICON >"$work/xprop" 2>&1 || true
     grep -qx 'WM_CLASS(STRING) = "velmor", "Velmor"' "$work/xprop" ||
       fail "WM_CLASS is not \"velmor\", \"Velmor\": $(grep WM_CLASS "$work/xprop")"

@@ -5,10 +5,9 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 
-shot() {  # shot <name> [x y]: moves the pointer (if given), lets frames pass, grabs the screen
+shot() {  # shot <name> [x y]: moves the pointer (if given), grabs the screen
   local name=$1
   if [ $# -ge 3 ]; then xdotool mousemove "$2" "$3"; fi
-  sleep 0.7
   import -window root "$work/$name.png"
 }
 
@@ -21,10 +20,12 @@ mean() {  # mean <shot> <w> <h> <x> <y> -> mean brightness 0..255 of that region
   convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(255*mean+0.5)]' info:
 }
 
-expect_pixel() {  # expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel within 4
-  # A busy machine may show the frame late: look again a few times before calling it wrong.
+# expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel within 4. The screen settles on
+# what the last pointer move or click asked for, however late a busy machine draws it: the shot
+# is taken again until it shows the colour or 20 s have passed.
+expect_pixel() {
   local got want=("$5" "$6" "$7")
-  for attempt in 1 2 3 4 5 6; do
+  for attempt in $(seq 200); do
     read -r -a got <<<"$(pixel "$2" "$3" "$4")"
     local ok=1
     for i in 0 1 2; do
@@ -32,7 +33,7 @@ expect_pixel() {  # expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel
       [ "${d#-}" -le 4 ] || ok=0
     done
     [ "$ok" = 1 ] && return
-    [ "$attempt" = 6 ] || shot "$2"
+    [ "$attempt" = 200 ] || { sleep 0.1; shot "$2"; }
   done
   fail "$1: pixel ($3,$4) of $2 is ${got[*]}, expected ${want[*]}"
 }
@@ -49,10 +50,11 @@ convert -size 256x64 xc:white -quality 100 "$plain/pic/GUI/btnglow.jpg"  # white
 if start "$plain"; then
   geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | tr -d ' ')
   [ "$geometry" = "Geometry:800x600" ] || fail "window is '$geometry', expected 800x600"
-  [ -s "$work/stderr" ] && fail "unexpected stderr: $(cat "$work/stderr")"
 
   shot plain-away "${away[@]}"
   expect_pixel "background" plain-away 300 300 50 70 90
+  # Drawn, so its pictures have been read.
+  [ -s "$work/stderr" ] && fail "unexpected stderr: $(cat "$work/stderr")"
   expect_pixel "background near its corner" plain-away 2 597 50 70 90
   expect_pixel "background near its far corner" plain-away 597 2 50 70 90
   expect_pixel "black strip right of the background" plain-away 700 300 0 0 0
@@ -79,7 +81,7 @@ if start "$plain"; then
   poll 100 grep -q '^Unable to load JPG File!: pic/back/level1/00.jpg$' "$work/stderr" ||
     fail "a release on New did not start a play-through (it loads pic/back/level1/)"
   menu_gone() { shot plain-play && [ "$(pixel plain-play 300 300)" != "$(pixel plain-away 300 300)" ]; }
-  poll 10 menu_gone || fail "a release on New left the menu on screen"
+  poll 300 menu_gone || fail "a release on New left the menu on screen"
   kill -0 "$pid" 2>/dev/null || fail "the game ended after New"
   kill "$pid"
   wait "$pid" || true
@@ -167,16 +169,17 @@ fi
 if [ -f "$build/pic/GUI/btnnew.jpg" ] && [ -f "$build/pic/GUI/btnglow.jpg" ] && [ -f "$build/pic/back/menuback.jpg" ]; then
   say "menu with the generated pictures"
   if start "$build"; then
+    xdotool mousemove "${away[@]}"
+    background_drawn() { shot real-away && [ "$(mean real-away 600 600 0 0)" -gt 10 ]; }
+    poll 200 background_drawn || fail "the generated background is not drawn"
     [ -s "$work/stderr" ] && fail "the generated menu pictures were not all read: $(cat "$work/stderr")"
-    shot real-away "${away[@]}"
-    [ "$(mean real-away 600 600 0 0)" -gt 10 ] || fail "the generated background is not drawn"
     expect_pixel "strip right of the background" real-away 700 300 0 0 0
     unlit=$(mean real-away 240 50 420 70)
     xdotool mousemove "${on_new[@]}"
-    # A busy machine may show the lit frame late: look again a few times.
+    # A busy machine may show the lit frame late: looked at until it shows, for up to 20 s.
     new_lit() { shot real-new && lit=$(mean real-new 240 50 420 70) && [ "$lit" -gt "$unlit" ]; }
     lit=
-    poll 6 new_lit || fail "New did not light up under the pointer ($unlit -> $lit)"
+    poll 200 new_lit || fail "New did not light up under the pointer ($unlit -> $lit)"
     [ "$(mean real-new 240 50 530 180)" = "$(mean real-away 240 50 530 180)" ] ||
       fail "Exit changed while the pointer was on New"
     if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/real-*.png "$work"/plain-*.png "$VELMOR_E2E_SHOTS"/; fi

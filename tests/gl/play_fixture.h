@@ -9,7 +9,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <ctime>
 
 #include "app/audio.h"
 #include "input/input_state.h"
@@ -20,14 +19,12 @@
 namespace playtest {
 
 // Counter in microseconds. Each read returns the current value and then moves it on by step,
-// so a busy-wait always comes to an end. Setting realTime makes the counter follow the
-// monotonic clock instead.
+// so a busy-wait always comes to an end and no test depends on how fast the machine is.
 struct ScriptedClock {
     static inline int64_t counter = 0;
     static inline int64_t step = 1000;
     static inline bool counterWorks = true;
     static inline bool frequencyWorks = true;
-    static inline bool realTime = false;
     static inline uint32_t milliseconds = 1234;
     static inline uint32_t millisecondStep = 0;
     static inline int counterReads = 0;
@@ -35,12 +32,6 @@ struct ScriptedClock {
     static bool Counter(int64_t* counts) {
         ++counterReads;
         if (!counterWorks) return false;
-        if (realTime) {
-            timespec ts;
-            clock_gettime(CLOCK_MONOTONIC, &ts);
-            *counts = static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
-            return true;
-        }
         *counts = counter;
         counter += step;
         return true;
@@ -60,7 +51,6 @@ struct ScriptedClock {
         step = 1000;
         counterWorks = true;
         frequencyWorks = true;
-        realTime = false;
         milliseconds = seed;
         millisecondStep = 0;
         counterReads = 0;

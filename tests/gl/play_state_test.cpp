@@ -18,11 +18,14 @@ using playtest::PlayTest;
 using playtest::ScriptedClock;
 
 TEST_F(PlayTest, FirstUpdateTicksAtOnceAndTheHeroSeesTickOne) {
-    // A counter that follows real time: loading the pictures takes far longer than 10 ms, and
-    // the baseline is taken before it, so the first update must not wait.
-    ScriptedClock::realTime = true;
+    // The constructor takes its baseline before the slow loading; the scripted clock stands for
+    // loading that took 10 ms: each read is 10 ms past the one before, so the first update's
+    // first read already finds a tick due and must not wait.
+    ScriptedClock::step = 10000;
     play = new PlayState();
     EXPECT_EQ(play->tick, 0);
+    EXPECT_EQ(ScriptedClock::counterReads, 1) << "the constructor reads one baseline";
+    EXPECT_EQ(play->lastTickTime, 0);
     ScriptedClock::counterReads = 0;
     play->update();
     EXPECT_EQ(ScriptedClock::counterReads, 1) << "the first update busy-waited";

@@ -47,11 +47,16 @@ find_window() {
 
 game_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
-# start <folder> [env...]: runs the game there, stderr to $work/stderr, waits for its window.
+# start <folder> [env...] [-- game options...]: runs the game there, stderr to $work/stderr and
+# stdout to $work/stdout, and waits for its window.
 start() {
   local folder=$1
   shift
-  (cd "$folder" && exec env "$@" "$velmor" 2>"$work/stderr" >"$work/stdout") &
+  local env=() args=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do env+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  args=("$@")
+  (cd "$folder" && exec env "${env[@]}" "$velmor" "${args[@]}" 2>"$work/stderr" >"$work/stdout") &
   pid=$!
   window=
   if ! poll 200 find_window; then
@@ -67,13 +72,21 @@ start() {
     pid=
     return 1
   fi
-  sleep 1  # a few frames
 }
 
-# stop_game: waits up to 10 s for the game to end; sets status to its exit status ("running" if not).
+# menu_drawn <name>: grabs the screen to $work/<name>.png; true once it shows the menu's
+# background (the area left of the black strip is not black). Poll it: nothing waits for frames.
+menu_drawn() {
+  import -window root "$work/$1.png"
+  awk -v m="$(convert "$work/$1.png" -crop 300x300+100+250 +repage -format '%[fx:mean]' info:)" \
+    'BEGIN { exit !(m > 0.02) }'
+}
+
+# stop_game [tenths]: waits up to that many tenths of a second (30 s if not given) for the game
+# to end; sets status to its exit status ("running" if it did not).
 stop_game() {
   status=running
-  if poll 100 game_ended; then
+  if poll "${1:-300}" game_ended; then
     status=0
     wait "$pid" || status=$?
     pid=

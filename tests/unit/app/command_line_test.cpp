@@ -34,18 +34,21 @@ TEST(CommandLineTest, NoArgumentsIsThePlainGame) {
 TEST(CommandLineTest, OwnOptionsAreReadAndGlutOptionsPassThroughInOrder) {
     const CommandLine line = Parse({"-display", ":7", "--window", "--seed", "42", "-sync", "--assist",
                                     "--record=run.demo", "--screenshot", "0:a.png",
-                                    "--screenshot=250:dir/b c.png", "-geometry", "800x600+0+0"});
+                                    "--screenshot=250:dir/b c.png", "--screenshot", "end:e.png", "-geometry",
+                                    "800x600+0+0"});
     ASSERT_EQ(line.error, "");
     EXPECT_TRUE(line.window);
     EXPECT_TRUE(line.assist);
     EXPECT_TRUE(line.seedGiven);
     EXPECT_EQ(line.seed, 42u);
     EXPECT_EQ(line.recordPath, "run.demo");
-    ASSERT_EQ(line.screenshots.size(), 2u);
+    ASSERT_EQ(line.screenshots.size(), 3u);
     EXPECT_EQ(line.screenshots[0].tick, 0);
     EXPECT_EQ(line.screenshots[0].path, "a.png");
     EXPECT_EQ(line.screenshots[1].tick, 250);
     EXPECT_EQ(line.screenshots[1].path, "dir/b c.png");
+    EXPECT_EQ(line.screenshots[2].tick, kScreenshotAtEnd);
+    EXPECT_EQ(line.screenshots[2].path, "e.png");
     EXPECT_EQ(GlutArgs(line),
               (std::vector<std::string>{"velmor", "-display", ":7", "-sync", "-geometry", "800x600+0+0"}));
 }
@@ -75,6 +78,7 @@ TEST(CommandLineTest, RefusedCommandLines) {
         {{"--screenshot", "x:a.png"}, "x:a.png"},
         {{"--screenshot", "-5:a.png"}, "-5:a.png"},
         {{"--screenshot", "5:"}, "5:"},
+        {{"--screenshot", "end:"}, "end:"},
         {{"-display"}, "-display"},
         {{"--play-demo", "a", "--timedemo", "b"}, "together"},
     };

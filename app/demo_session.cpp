@@ -1,0 +1,224 @@
+// A played demo owns the arrow keys only while it has ticks; Esc stays the keyboard's.
+#include "app/demo_session.h"
+
+#include <GL/glut.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "game/hero.h"
+#include "gfx/png_writer.h"
+#include "input/input_state.h"
+#include "platform/clock.h"
+#include "play/play_options.h"
+#include "play/play_state.h"
+
+DemoSession* demoSession = nullptr;
+
+namespace {
+
+double NowSeconds() {
+    int64_t counts = 0;
+    int64_t frequency = 0;
+    if (ReadHighResCounter(&counts) && ReadHighResFrequency(&frequency) && frequency > 0)
+        return static_cast<double>(counts) / static_cast<double>(frequency);
+    return MillisecondClock() / 1000.0;
+}
+
+int64_t NowMicroseconds() { return static_cast<int64_t>(NowSeconds() * 1e6); }
+
+unsigned HeldArrowKeys() {
+    unsigned held = 0;
+    for (int key = Demo::kFirstKey; key <= Demo::kLastKey; ++key)
+        if (IsKeyDown(key)) held |= 1u << (key - Demo::kFirstKey);
+    return held;
+}
+
+void SetArrowKeys(unsigned held) {
+    for (int key = Demo::kFirstKey; key <= Demo::kLastKey; ++key) {
+        if (held & (1u << (key - Demo::kFirstKey))) {
+            PressKey(key);
+        } else {
+            ReleaseKey(key);
+        }
+    }
+}
+
+void OnFrameDrawn(const PlayState& play) {
+    if (demoSession) demoSession->frameDrawn(play);
+}
+
+void OnExit() {
+    if (demoSession) demoSession->exiting();
+}
+
+}  // namespace
+
+std::string EndOfPlayLine(const PlayState& play) {
+    const Hero& hero = *play.hero;
+    char line[160];
+    std::snprintf(line, sizeof line, "tick %d, hero %s, health %d, at (%d, %d)", play.tick,
+                  hero.won ? "won" : hero.dead ? "dead" : "alive", hero.health, hero.body.x,
+                  hero.body.y);
+    return line;
+}
+
+bool DemoSession::configure(const CommandLine& line, std::string* error) {
+    const std::string& demoPath = line.timedemoPath.empty() ? line.demoPath : line.timedemoPath;
+    if (!demoPath.empty()) {
+        std::string why;
+        if (!Demo::Load(demoPath, VELMOR_VERSION, &demo_, &why)) {
+            *error = demoPath + ": " + why;
+            return false;
+        }
+        hasDemo_ = true;
+        timed_ = !line.timedemoPath.empty();
+        demoPlay_ = true;
+        savedSeedGiven_ = playOptions.seedGiven;
+        savedSeed_ = playOptions.seed;
+        playOptions.seedGiven = true;
+        playOptions.seed = demo_.seed;
+        playOptions.unpaced = timed_;
+    }
+    recordPath_ = line.recordPath;
+    for (const ScreenshotRequest& request : line.screenshots) shots_.push_back({request, false});
+    playOptions.frameDrawn = OnFrameDrawn;
+    if (!recordPath_.empty()) std::atexit(OnExit);
+    return true;
+}
+
+void DemoSession::playStarted(PlayState& play) {
+    lastFrameTick_ = -1;
+    heroEndTick_ = -1;
+    demoPlaying_ = false;
+    if (demoPlay_) {
+        // Only the first play-through is the demo's; later ones follow the command line again.
+        demoPlay_ = false;
+        playOptions.seedGiven = savedSeedGiven_;
+        playOptions.seed = savedSeed_;
+        demoPlaying_ = true;
+    }
+    if (!recordPath_.empty()) {
+        recorder_ = std::make_unique<DemoRecorder>();
+        std::string why;
+        if (!recorder_->begin(recordPath_, VELMOR_VERSION, play.seed, &why)) {
+            std::fprintf(stderr, "velmor: cannot record the demo to %s: %s; playing on\n",
+                         recordPath_.c_str(), why.c_str());
+            recorder_.reset();
+        }
+        recordPath_.clear();  // only the next play-through is recorded
+        recordedTicks_ = 0;
+    }
+    if (demoPlaying_ && demo_.ticks == 0 && !timed_) {
+        std::printf("end of demo: %s\n", EndOfPlayLine(play).c_str());
+        std::fflush(stdout);
+        endPrinted_ = true;
+    }
+    firstFrameTime_ = lastFrameTime_ = NowMicroseconds();
+}
+
+bool DemoSession::beforeTick(PlayState& play) {
+    if (demoPlaying_ && lastFrameTick_ != play.tick) return false;
+    const int32_t next = play.tick + 1;
+    if (demoPlaying_) {
+        if (next <= demo_.ticks) {
+            SetArrowKeys(demo_.heldKeys(next));
+        } else {
+            SetArrowKeys(0);  // the demo is over: the keyboard has the keys again
+            demoPlaying_ = false;
+        }
+    }
+    if (recorder_ && !play.hero->dead && !play.hero->won) {
+        recorder_->record(next, HeldArrowKeys());
+        recordedTicks_ = next;
+    }
+    return true;
+}
+
+void DemoSession::afterTick(PlayState& play) {
+    const bool ended = play.hero->dead || play.hero->won;
+    if (ended && heroEndTick_ < 0) heroEndTick_ = play.tick;
+    if (recorder_ && ended) {
+        endOfPlay_ = EndOfPlayLine(play);
+        finishRecording();
+    }
+    if (demoPlaying_ && play.tick == demo_.ticks && !timed_ && !endPrinted_) {
+        std::printf("end of demo: %s\n", EndOfPlayLine(play).c_str());
+        std::fflush(stdout);
+        endPrinted_ = true;
+    }
+}
+
+void DemoSession::frameDrawn(const PlayState& play) {
+    lastFrameTick_ = play.tick;
+    for (Shot& shot : shots_) {
+        if (shot.taken) continue;
+        const int32_t at = shot.request.tick;
+        if ((at == kScreenshotAtEnd && heroEndTick_ >= 0 && play.tick >= heroEndTick_) ||
+            (at != kScreenshotAtEnd && play.tick >= at)) {
+            takeScreenshot(shot.request.path);
+            shot.taken = true;
+        }
+    }
+    if (!timed_ || !demoPlaying_) return;
+    const int64_t now = NowMicroseconds();
+    if (play.tick > 0) {
+        frameTimes_.add(static_cast<double>(now - lastFrameTime_) / 1e6);
+        ++frames_;
+    } else {
+        firstFrameTime_ = now;
+    }
+    lastFrameTime_ = now;
+    if (play.tick >= demo_.ticks) {
+        printTiming(play);
+        std::exit(0);
+    }
+}
+
+void DemoSession::printTiming(const PlayState& play) {
+    const double seconds = static_cast<double>(lastFrameTime_ - firstFrameTime_) / 1e6;
+    std::printf(
+        "timedemo: %d ticks, %d frames, %.3f s, %.1f ticks/s, frame p50 %.3f ms, p99 %.3f ms, "
+        "max %.3f ms; end of demo: %s\n",
+        play.tick, frames_, seconds, seconds > 0 ? play.tick / seconds : 0.0,
+        frameTimes_.percentile(50) * 1e3, frameTimes_.percentile(99) * 1e3, frameTimes_.max() * 1e3,
+        EndOfPlayLine(play).c_str());
+    std::fflush(stdout);
+}
+
+void DemoSession::playLeft(const PlayState& play) {
+    demoPlaying_ = false;
+    if (recorder_) {
+        endOfPlay_ = EndOfPlayLine(play);
+        finishRecording();
+    }
+}
+
+void DemoSession::exiting() {
+    if (recorder_) finishRecording();
+}
+
+void DemoSession::finishRecording() {
+    std::string why;
+    if (recorder_->finish(recordedTicks_, &why)) {
+        if (!endOfPlay_.empty()) std::printf("recorded %s: %s\n", recorder_->path().c_str(), endOfPlay_.c_str());
+    } else {
+        std::fprintf(stderr, "velmor: cannot record the demo to %s: %s\n", recorder_->path().c_str(),
+                     why.c_str());
+    }
+    std::fflush(stdout);
+    recorder_.reset();
+}
+
+void DemoSession::takeScreenshot(const std::string& path) {
+    const int width = glutGet(GLUT_WINDOW_WIDTH);
+    const int height = glutGet(GLUT_WINDOW_HEIGHT);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::string why;
+    if (!WritePng(path, width, height, pixels.data(), &why))
+        std::fprintf(stderr, "velmor: screenshot %s: %s\n", path.c_str(), why.c_str());
+}
