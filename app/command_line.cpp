@@ -117,8 +117,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             if (atEnd) tick = kScreenshotAtEnd;
             if (colon == std::string::npos || colon + 1 >= value.size() ||
                 (!atEnd && !ParseNumber(value.substr(0, colon), 0, 2147483647LL, &tick))) {
-                refuse("--screenshot needs TICK:PATH, a tick from 0 (or end) and a file name, not '" +
-                       value + "'");
+                refuse("--screenshot needs TICK:PATH, a tick from 0 (or end) and a file name, not '" + value + "'");
                 break;
             }
             line.screenshots.push_back({static_cast<int32_t>(tick), value.substr(colon + 1)});

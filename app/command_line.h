@@ -21,8 +21,8 @@ struct CommandLine {
     bool assist = false;
     bool seedGiven = false;
     uint32_t seed = 0;
-    std::string recordPath;    // empty: no recording
-    std::string demoPath;      // --play-demo
+    std::string recordPath;  // empty: no recording
+    std::string demoPath;  // --play-demo
     std::string timedemoPath;  // --timedemo
     std::vector<ScreenshotRequest> screenshots;
     // argv[0] and GLUT's own options with their values, in their order, for glutInit.

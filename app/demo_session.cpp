@@ -59,8 +59,10 @@ std::string EndOfPlayLine(const PlayState& play) {
     const Hero& hero = *play.hero;
     char line[160];
     std::snprintf(line, sizeof line, "tick %d, hero %s, health %d, at (%d, %d)", play.tick,
-                  hero.won ? "won" : hero.dead ? "dead" : "alive", hero.health, hero.body.x,
-                  hero.body.y);
+                  hero.won    ? "won"
+                  : hero.dead ? "dead"
+                              : "alive",
+                  hero.health, hero.body.x, hero.body.y);
     return line;
 }
 
@@ -103,8 +105,8 @@ void DemoSession::playStarted(PlayState& play) {
         recorder_ = std::make_unique<DemoRecorder>();
         std::string why;
         if (!recorder_->begin(recordPath_, VELMOR_VERSION, play.seed, &why)) {
-            std::fprintf(stderr, "velmor: cannot record the demo to %s: %s; playing on\n",
-                         recordPath_.c_str(), why.c_str());
+            std::fprintf(stderr, "velmor: cannot record the demo to %s: %s; playing on\n", recordPath_.c_str(),
+                         why.c_str());
             recorder_.reset();
         }
         recordPath_.clear();  // only the next play-through is recorded
@@ -181,9 +183,8 @@ void DemoSession::printTiming(const PlayState& play) {
     std::printf(
         "timedemo: %d ticks, %d frames, %.3f s, %.1f ticks/s, frame p50 %.3f ms, p99 %.3f ms, "
         "max %.3f ms; end of demo: %s\n",
-        play.tick, frames_, seconds, seconds > 0 ? play.tick / seconds : 0.0,
-        frameTimes_.percentile(50) * 1e3, frameTimes_.percentile(99) * 1e3, frameTimes_.max() * 1e3,
-        EndOfPlayLine(play).c_str());
+        play.tick, frames_, seconds, seconds > 0 ? play.tick / seconds : 0.0, frameTimes_.percentile(50) * 1e3,
+        frameTimes_.percentile(99) * 1e3, frameTimes_.max() * 1e3, EndOfPlayLine(play).c_str());
     std::fflush(stdout);
 }
 
@@ -204,8 +205,7 @@ void DemoSession::finishRecording() {
     if (recorder_->finish(recordedTicks_, &why)) {
         if (!endOfPlay_.empty()) std::printf("recorded %s: %s\n", recorder_->path().c_str(), endOfPlay_.c_str());
     } else {
-        std::fprintf(stderr, "velmor: cannot record the demo to %s: %s\n", recorder_->path().c_str(),
-                     why.c_str());
+        std::fprintf(stderr, "velmor: cannot record the demo to %s: %s\n", recorder_->path().c_str(), why.c_str());
     }
     std::fflush(stdout);
     recorder_.reset();

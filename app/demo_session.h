@@ -28,7 +28,7 @@ public:
     void afterTick(PlayState& play);
     void frameDrawn(const PlayState& play);
     void playLeft(const PlayState& play);  // Esc
-    void exiting();                        // the process ends while a recording runs
+    void exiting();  // the process ends while a recording runs
 
 private:
     struct Shot {
@@ -43,11 +43,11 @@ private:
     bool hasDemo_ = false;
     bool timed_ = false;
     bool demoPlaying_ = false;  // the demo's keys drive the current play-through
-    bool demoPlay_ = false;     // the current play-through is the demo's
+    bool demoPlay_ = false;  // the current play-through is the demo's
     std::string recordPath_;
     std::unique_ptr<DemoRecorder> recorder_;
     int32_t recordedTicks_ = 0;
-    std::string endOfPlay_;     // the hero's state when the recorded or played run ended
+    std::string endOfPlay_;  // the hero's state when the recorded or played run ended
     int32_t heroEndTick_ = -1;  // the tick in which the hero died or won
     std::vector<Shot> shots_;
     int32_t lastFrameTick_ = -1;

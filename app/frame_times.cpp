@@ -13,6 +13,4 @@ double FrameTimes::percentile(double p) const {
     return sorted[index];
 }
 
-double FrameTimes::max() const {
-    return times_.empty() ? 0 : *std::max_element(times_.begin(), times_.end());
-}
+double FrameTimes::max() const { return times_.empty() ? 0 : *std::max_element(times_.begin(), times_.end()); }

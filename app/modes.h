@@ -8,7 +8,7 @@ class PlayState;
 
 extern bool menuActive;
 extern bool playActive;
-extern MainMenu* currentMenu;   // owned; live while menuActive
+extern MainMenu* currentMenu;  // owned; live while menuActive
 extern PlayState* currentPlay;  // owned; live while playActive
 
 // The display callback: draws the current mode, which clears, draws and swaps by itself.

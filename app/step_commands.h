@@ -4,10 +4,10 @@
 #pragma once
 
 struct StepCommands {
-    unsigned commands = 0;      // bits of input/command_keys.h
+    unsigned commands = 0;  // bits of input/command_keys.h
     bool keyboardLost = false;  // every key was released; a play-through pauses
-    int menuMove = 0;           // gamepad: -1 towards New, +1 towards Exit
-    bool menuPress = false;     // gamepad: a face button went down
+    int menuMove = 0;  // gamepad: -1 towards New, +1 towards Exit
+    bool menuPress = false;  // gamepad: a face button went down
 };
 
 StepCommands TakeStepCommands();

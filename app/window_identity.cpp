@@ -11,8 +11,8 @@
 
 #include "gfx/tga_reader.h"
 
-std::vector<unsigned long> NetWmIcon(int width, int height, int components,
-                                     const unsigned char* rgba, bool bottomFirst) {
+std::vector<unsigned long> NetWmIcon(int width, int height, int components, const unsigned char* rgba,
+                                     bool bottomFirst) {
     if (components != 4 || width <= 0 || height <= 0 || !rgba) return {};
     // Xlib wants format-32 data as longs, whatever their size.
     std::vector<unsigned long> icon;
@@ -64,9 +64,8 @@ void SetWindowIdentity() {
 
     const std::vector<unsigned long> icon = ReadIcon("pic/GUI/icon.tga");
     if (!icon.empty()) {
-        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
-                        PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
-                        static_cast<int>(icon.size()));
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
     }
     XFlush(display);
 }

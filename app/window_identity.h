@@ -6,8 +6,8 @@
 // _NET_WM_ICON's layout for one picture: width, height, then one 0xAARRGGBB per pixel, top row
 // first. Gives an empty list for a picture the reader does not return with 4 channels.
 // `bottomFirst` says the rows come bottom row first, as a TGA with the usual origin has them.
-std::vector<unsigned long> NetWmIcon(int width, int height, int components,
-                                     const unsigned char* rgba, bool bottomFirst);
+std::vector<unsigned long> NetWmIcon(int width, int height, int components, const unsigned char* rgba,
+                                     bool bottomFirst);
 
 // Sets WM_CLASS ("velmor", "Velmor") on the current GLX drawable, which freeglut's window is,
 // and _NET_WM_ICON from pic/GUI/icon.tga when that file reads. Says nothing when there is no

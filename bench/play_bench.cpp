@@ -151,7 +151,9 @@ BENCHMARK(BM_UploadPlayPictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 double ProcessCpuMilliseconds() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 

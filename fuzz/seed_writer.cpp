@@ -28,10 +28,17 @@ Bytes Packets(int bytesPerPixel) {
     auto pixel = [&](int seed) {
         for (int c = 0; c < bytesPerPixel; ++c) body.push_back(static_cast<unsigned char>(seed * 50 + c * 20));
     };
-    body.push_back(0x00); pixel(1);                // 1 raw
-    body.push_back(0x80); pixel(2);                // run of 1
-    body.push_back(0x80 + 9); pixel(3);            // run of 10, across rows of 8
-    body.push_back(0x03); pixel(4); pixel(5); pixel(0); pixel(1);  // 4 raw
+    body.push_back(0x00);
+    pixel(1);  // 1 raw
+    body.push_back(0x80);
+    pixel(2);  // run of 1
+    body.push_back(0x80 + 9);
+    pixel(3);  // run of 10, across rows of 8
+    body.push_back(0x03);
+    pixel(4);
+    pixel(5);
+    pixel(0);
+    pixel(1);  // 4 raw
     return body;  // 16 pixels: an 8 x 2 picture
 }
 
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
     if (kind == "jpg") return WriteJpegSeeds(dir) ? 0 : 1;
     if (kind == "bmp") return WriteBmpSeeds(dir) ? 0 : 1;
     Bytes colourMapped = Header(2, 3, 2, 24);
-    colourMapped[1] = 1;   // colour map present: 2 entries of 24 bits
+    colourMapped[1] = 1;  // colour map present: 2 entries of 24 bits
     colourMapped[5] = 2;
     colourMapped[7] = 24;
 

@@ -35,8 +35,7 @@ bool SegmentTouchesRect(Segment segment, Rect rect) {
 
     const float m = static_cast<float>(static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1));
     // From the ends as given, not as ordered above.
-    const float q = static_cast<float>(static_cast<double>(y1) -
-                                       static_cast<double>(x1) * static_cast<double>(m));
+    const float q = static_cast<float>(static_cast<double>(y1) - static_cast<double>(x1) * static_cast<double>(m));
 
     // The whole line through the segment against each edge; the box test above bounds it.
     const double dm = m;

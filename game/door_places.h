@@ -9,10 +9,10 @@ constexpr int kDoorColumns = 4;
 // Rows 3 to 5, the upper ones, have their right-hand doors a little further right.
 constexpr int32_t DoorPlaceX(int row, int column) {
     switch (column) {
-        case 0: return 548;
-        case 1: return 810;
-        case 2: return row < 3 ? 1090 : 1093;
-        default: return row < 3 ? 1367 : 1369;
+    case 0: return 548;
+    case 1: return 810;
+    case 2: return row < 3 ? 1090 : 1093;
+    default: return row < 3 ? 1367 : 1369;
     }
 }
 

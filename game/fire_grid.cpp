@@ -63,8 +63,7 @@ void FireGrid::update(int32_t tick, int32_t heroY) {
             }
 
             const bool stopsHere = floor == 0 && s >= kTopFloorLastSlot;
-            if (!stopsHere && s < kFireSlots - 1 && row[s + 1] == nullptr && flame->growing &&
-                flame->scale >= 0.5f) {
+            if (!stopsHere && s < kFireSlots - 1 && row[s + 1] == nullptr && flame->growing && flame->scale >= 0.5f) {
                 const Rect r = flame->getRect();
                 if (floor % 2 == 0) {
                     row[s + 1] = new Flame(r.x + kSpreadStep, r.y, kFlameW, kFlameH, 1);

@@ -5,8 +5,8 @@
 #include "game/exploding_door.h"
 #include "game/falling_debris.h"
 
-void PlaceBoxes(Box** boxes);              // kBoxSlots entries
-void PlaceDoors(ExplodingDoor** doors);    // kDoorSlots entries
+void PlaceBoxes(Box** boxes);  // kBoxSlots entries
+void PlaceDoors(ExplodingDoor** doors);  // kDoorSlots entries
 void PlaceDebris(FallingDebris** debris);  // kDebrisSlots entries
 
 // Delete every non-null slot and set it to null.

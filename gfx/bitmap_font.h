@@ -3,7 +3,7 @@
 
 class BitmapFont {
 public:
-    BitmapFont();   // builds the lists; needs a current GL context
+    BitmapFont();  // builds the lists; needs a current GL context
     ~BitmapFont();  // deletes them
 
     BitmapFont(const BitmapFont&) = delete;

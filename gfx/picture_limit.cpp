@@ -12,6 +12,5 @@ std::atomic<int> largestSide{kLargestPictureSide};
 int LargestPictureSide() { return largestSide.load(std::memory_order_relaxed); }
 
 void SetLargestPictureSide(int side) {
-    largestSide.store(side > 0 && side < kLargestPictureSide ? side : kLargestPictureSide,
-                      std::memory_order_relaxed);
+    largestSide.store(side > 0 && side < kLargestPictureSide ? side : kLargestPictureSide, std::memory_order_relaxed);
 }

@@ -25,9 +25,8 @@ bool WriteRows(std::FILE* file, int width, int height, png_const_bytep* order) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_rows(png, const_cast<png_bytepp>(order), static_cast<png_uint_32>(height));
     png_write_end(png, info);
@@ -37,8 +36,7 @@ bool WriteRows(std::FILE* file, int width, int height, png_const_bytep* order) {
 
 }  // namespace
 
-bool WritePng(const std::string& path, int width, int height, const unsigned char* rows,
-              std::string* error) {
+bool WritePng(const std::string& path, int width, int height, const unsigned char* rows, std::string* error) {
     // Written beside it and renamed, so whoever waits for the picture never reads half of it.
     const std::string partPath = path + ".part";
     std::FILE* file = std::fopen(partPath.c_str(), "wb");

@@ -15,11 +15,11 @@ namespace {
 // carry one or two channels: uploading those as RGB would read past the pixels.
 GLenum FormatFor(int32_t components) {
     switch (components) {
-        case 1: return GL_LUMINANCE;
-        case 2: return GL_LUMINANCE_ALPHA;
-        case 3: return GL_RGB;
-        case 4: return GL_RGBA;
-        default: return 0;
+    case 1: return GL_LUMINANCE;
+    case 2: return GL_LUMINANCE_ALPHA;
+    case 3: return GL_RGB;
+    case 4: return GL_RGBA;
+    default: return 0;
     }
 }
 
@@ -45,10 +45,9 @@ bool UploadTexture(unsigned int* texture, Image* image) {
     glBindTexture(GL_TEXTURE_2D, *texture);
     // Errors left by earlier calls would be taken for this upload's. Bounded, because a GL
     // without a current context may report an error on every call.
-    for (int stale = 0; stale < 16 && glGetError() != GL_NO_ERROR; ++stale) {
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, image->components, image->width, image->height, 0, format,
-                 GL_UNSIGNED_BYTE, image->pixels);
+    for (int stale = 0; stale < 16 && glGetError() != GL_NO_ERROR; ++stale) {}
+    glTexImage2D(GL_TEXTURE_2D, 0, image->components, image->width, image->height, 0, format, GL_UNSIGNED_BYTE,
+                 image->pixels);
     if (glGetError() != GL_NO_ERROR) {
         // Too large or out of memory: an empty texture name would draw as white.
         glDeleteTextures(1, texture);

@@ -69,10 +69,10 @@ size_t PixelOffset(const TgaHeader& h) {
 size_t LargestUse(const TgaHeader& h) {
     const size_t pixels = h.width * h.height;
     switch (LayoutOf(h)) {
-        case Layout::kNone: return kHeaderSize;
-        case Layout::kTrueColour: return PixelOffset(h) + pixels * (h.depth / 8);
-        case Layout::kHighColour: return PixelOffset(h) + pixels * 2;
-        case Layout::kRunLength: break;
+    case Layout::kNone: return kHeaderSize;
+    case Layout::kTrueColour: return PixelOffset(h) + pixels * (h.depth / 8);
+    case Layout::kHighColour: return PixelOffset(h) + pixels * 2;
+    case Layout::kRunLength: break;
     }
     // Worst case: a one-pixel packet, header byte and value, for every pixel.
     return PixelOffset(h) + pixels * (h.depth / 8 + 1);
@@ -86,11 +86,11 @@ bool FitsInFile(const TgaHeader& h, Layout layout, uint64_t fileSize) {
     const uint64_t pixels = h.width * h.height;
     uint64_t need = PixelOffset(h);
     switch (layout) {
-        case Layout::kNone: return false;
-        case Layout::kTrueColour: need += pixels * (h.depth / 8); break;
-        case Layout::kHighColour: need += pixels * 2; break;
-        // The most a packet can give: 128 pixels for a header byte and one pixel value.
-        case Layout::kRunLength: need += (pixels + 127) / 128 * (1 + h.depth / 8); break;
+    case Layout::kNone: return false;
+    case Layout::kTrueColour: need += pixels * (h.depth / 8); break;
+    case Layout::kHighColour: need += pixels * 2; break;
+    // The most a packet can give: 128 pixels for a header byte and one pixel value.
+    case Layout::kRunLength: need += (pixels + 127) / 128 * (1 + h.depth / 8); break;
     }
     return need <= fileSize;
 }
@@ -209,8 +209,8 @@ Image* ReadTrueColour(int fd, const TgaHeader& h) {
     std::unique_ptr<unsigned char[]> pixels(new (std::nothrow) unsigned char[count * bytes]);
     if (!pixels || ReadFully(fd, pixels.get(), count * bytes) < count * bytes) return nullptr;
     SwapRedBlue(pixels.get(), count, bytes);
-    Image* image = new (std::nothrow) Image{static_cast<int>(bytes), static_cast<int32_t>(h.width),
-                                            static_cast<int32_t>(h.height), pixels.get()};
+    Image* image = new (std::nothrow)
+        Image{static_cast<int>(bytes), static_cast<int32_t>(h.width), static_cast<int32_t>(h.height), pixels.get()};
     if (image) pixels.release();
     return image;
 }
@@ -238,19 +238,19 @@ Image* DecodeTGA(const unsigned char* data, size_t size) {
     std::unique_ptr<unsigned char[]> pixels(new (std::nothrow) unsigned char[count * static_cast<size_t>(components)]);
     if (!pixels) return nullptr;
     switch (layout) {
-        case Layout::kTrueColour: DecodeTrueColour(body, count, bytes, pixels.get()); break;
-        case Layout::kHighColour: DecodeHighColour(body, count, pixels.get()); break;
-        case Layout::kRunLength:
-            if (bytes == 4) {
-                DecodeRunLength<4>(body, bodySize, count, pixels.get());
-            } else {
-                DecodeRunLength<3>(body, bodySize, count, pixels.get());
-            }
-            break;
-        case Layout::kNone: break;
+    case Layout::kTrueColour: DecodeTrueColour(body, count, bytes, pixels.get()); break;
+    case Layout::kHighColour: DecodeHighColour(body, count, pixels.get()); break;
+    case Layout::kRunLength:
+        if (bytes == 4) {
+            DecodeRunLength<4>(body, bodySize, count, pixels.get());
+        } else {
+            DecodeRunLength<3>(body, bodySize, count, pixels.get());
+        }
+        break;
+    case Layout::kNone: break;
     }
-    Image* image = new (std::nothrow) Image{components, static_cast<int32_t>(h.width),
-                                            static_cast<int32_t>(h.height), pixels.get()};
+    Image* image = new (std::nothrow)
+        Image{components, static_cast<int32_t>(h.width), static_cast<int32_t>(h.height), pixels.get()};
     if (image) pixels.release();
     return image;
 }

@@ -10,11 +10,14 @@ constexpr int kSpecialF11 = 11;  // GLUT_KEY_F11
 // Latch index of a character, or -1. Both cases count, so Caps Lock does not get in the way.
 int CharacterIndex(unsigned char key) {
     switch (key) {
-        case 'p': case 'P': return 0;
-        case 'm': case 'M': return 1;
-        case 'q': case 'Q': return 2;
-        case '\r': return 3;
-        default: return -1;
+    case 'p':
+    case 'P': return 0;
+    case 'm':
+    case 'M': return 1;
+    case 'q':
+    case 'Q': return 2;
+    case '\r': return 3;
+    default: return -1;
     }
 }
 

@@ -5,10 +5,10 @@
 
 // One bit per command, so a step's presses fit one value.
 enum Command : unsigned {
-    kCommandPause = 1u << 0,       // P
-    kCommandMute = 1u << 1,        // M
-    kCommandQuit = 1u << 2,        // Q
-    kCommandStart = 1u << 3,       // Enter
+    kCommandPause = 1u << 0,  // P
+    kCommandMute = 1u << 1,  // M
+    kCommandQuit = 1u << 2,  // Q
+    kCommandStart = 1u << 3,  // Enter
     kCommandFullScreen = 1u << 4,  // F11
 };
 
@@ -29,9 +29,9 @@ public:
 
 private:
     struct Latch {
-        bool held = false;         // down, by its own callback's last word
-        bool downSeen = false;     // a down event since the last take
-        bool heldAtTake = false;   // held when the last take looked
+        bool held = false;  // down, by its own callback's last word
+        bool downSeen = false;  // a down event since the last take
+        bool heldAtTake = false;  // held when the last take looked
     };
     static constexpr int kCount = 5;
     void down(int index);

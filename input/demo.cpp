@@ -45,8 +45,7 @@ std::string Printable(const std::string& line) {
 
 }  // namespace
 
-bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* demo,
-                 std::string* error) {
+bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* demo, std::string* error) {
     if (text.rfind("velmor-demo ", 0) != 0) {
         *error = "not a Velmor demo (it does not start with 'velmor-demo')";
         return false;
@@ -72,22 +71,17 @@ bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* 
     if (!ParseNumber(format, 0, 1000000, &number))
         return refuse(0, "the format version '" + Printable(format) + "' is not a number");
     if (number != kFormatVersion)
-        return refuse(0, "demo format " + format + ", this game reads format " +
-                             std::to_string(kFormatVersion));
+        return refuse(0, "demo format " + format + ", this game reads format " + std::to_string(kFormatVersion));
 
     Demo read;
-    if (lines.size() < 2 || lines[1].rfind("game ", 0) != 0)
-        return refuse(1, "expected 'game <version>'");
+    if (lines.size() < 2 || lines[1].rfind("game ", 0) != 0) return refuse(1, "expected 'game <version>'");
     read.gameVersion = lines[1].substr(5);
     if (read.gameVersion != gameVersion)
-        return refuse(1, "recorded by Velmor " + Printable(read.gameVersion) + ", this is Velmor " +
-                             gameVersion);
+        return refuse(1, "recorded by Velmor " + Printable(read.gameVersion) + ", this is Velmor " + gameVersion);
 
-    if (lines.size() < 3 || lines[2].rfind("seed ", 0) != 0)
-        return refuse(2, "expected 'seed <number>'");
+    if (lines.size() < 3 || lines[2].rfind("seed ", 0) != 0) return refuse(2, "expected 'seed <number>'");
     if (!ParseNumber(lines[2].substr(5), 0, 4294967295LL, &number))
-        return refuse(2, "the seed '" + Printable(lines[2].substr(5)) +
-                             "' is not a whole number from 0 to 4294967295");
+        return refuse(2, "the seed '" + Printable(lines[2].substr(5)) + "' is not a whole number from 0 to 4294967295");
     read.seed = static_cast<uint32_t>(number);
 
     unsigned held = 0;
@@ -106,23 +100,20 @@ bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* 
             continue;
         }
         if (f.size() != 3 || (f[1] != "down" && f[1] != "up"))
-            return refuse(i, "expected '<tick> down|up <key>' or 'end <ticks>', not '" +
-                                 Printable(lines[i]) + "'");
+            return refuse(i, "expected '<tick> down|up <key>' or 'end <ticks>', not '" + Printable(lines[i]) + "'");
         long long tick = 0;
         long long key = 0;
         if (!ParseNumber(f[0], 1, kMaxTicks, &tick))
-            return refuse(i, "the tick '" + Printable(f[0]) + "' is not a number from 1 to " +
-                                 std::to_string(kMaxTicks));
+            return refuse(i,
+                          "the tick '" + Printable(f[0]) + "' is not a number from 1 to " + std::to_string(kMaxTicks));
         if (!read.changes.empty() && tick < read.changes.back().tick)
-            return refuse(i, "tick " + f[0] + " comes after tick " +
-                                 std::to_string(read.changes.back().tick));
+            return refuse(i, "tick " + f[0] + " comes after tick " + std::to_string(read.changes.back().tick));
         if (!ParseNumber(f[2], 0, 1000, &key) || key < kFirstKey || key > kLastKey)
-            return refuse(i, "the key '" + Printable(f[2]) + "' is not an arrow key (" +
-                                 std::to_string(kFirstKey) + " to " + std::to_string(kLastKey) + ")");
+            return refuse(i, "the key '" + Printable(f[2]) + "' is not an arrow key (" + std::to_string(kFirstKey) +
+                                 " to " + std::to_string(kLastKey) + ")");
         const bool down = f[1] == "down";
         const unsigned bit = 1u << (key - kFirstKey);
-        if (((held & bit) != 0) == down)
-            return refuse(i, "key " + f[2] + " is already " + (down ? "down" : "up"));
+        if (((held & bit) != 0) == down) return refuse(i, "key " + f[2] + " is already " + (down ? "down" : "up"));
         held ^= bit;
         read.changes.push_back({static_cast<int32_t>(tick), static_cast<int>(key), down});
     }
@@ -134,8 +125,7 @@ bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* 
     return true;
 }
 
-bool Demo::Load(const std::string& path, const std::string& gameVersion, Demo* demo,
-                std::string* error) {
+bool Demo::Load(const std::string& path, const std::string& gameVersion, Demo* demo, std::string* error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         *error = std::string("cannot open it: ") + std::strerror(errno);
@@ -167,8 +157,7 @@ std::string Demo::HeaderText(const std::string& gameVersion, uint32_t seed) {
 }
 
 std::string Demo::ChangeLine(const KeyChange& change) {
-    return std::to_string(change.tick) + (change.down ? " down " : " up ") +
-           std::to_string(change.key) + "\n";
+    return std::to_string(change.tick) + (change.down ? " down " : " up ") + std::to_string(change.key) + "\n";
 }
 
 std::string Demo::EndLine(int32_t ticks) { return "end " + std::to_string(ticks) + "\n"; }

@@ -17,8 +17,7 @@ DemoRecorder::~DemoRecorder() {
     std::remove(newPath_.c_str());
 }
 
-bool DemoRecorder::begin(const std::string& path, const std::string& gameVersion, uint32_t seed,
-                         std::string* error) {
+bool DemoRecorder::begin(const std::string& path, const std::string& gameVersion, uint32_t seed, std::string* error) {
     if (file_) {
         *error = "already recording";
         return false;

@@ -13,8 +13,7 @@ public:
     DemoRecorder& operator=(const DemoRecorder&) = delete;
 
     // Opens the new file and writes the header; false with the reason in *error.
-    bool begin(const std::string& path, const std::string& gameVersion, uint32_t seed,
-               std::string* error);
+    bool begin(const std::string& path, const std::string& gameVersion, uint32_t seed, std::string* error);
     // The arrow keys the hero sees at `tick` (bit per key from Demo::kFirstKey); ticks in order.
     void record(int32_t tick, unsigned heldKeys);
     // Writes the end line after `ticks` ticks and renames the file into place; false with the

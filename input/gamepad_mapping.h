@@ -11,16 +11,16 @@ constexpr int kPadFaceFirst = 0, kPadFaceLast = 3, kPadBack = 6, kPadStart = 7;
 
 struct GamepadState {
     int stickX = 0, stickY = 0;  // left stick, -32768..32767, y grows downwards
-    int hatX = 0, hatY = 0;      // d-pad, -1, 0 or 1 each, y -1 up
+    int hatX = 0, hatY = 0;  // d-pad, -1, 0 or 1 each, y -1 up
     bool buttons[kGamepadButtons] = {};
 };
 
 struct GamepadStep {
-    std::vector<int> press;    // key entries to set this step
+    std::vector<int> press;  // key entries to set this step
     std::vector<int> release;  // key entries to clear this step
-    bool pause = false;        // Start went down
-    int menuMove = 0;          // -1 towards New (up or left), +1 towards Exit (down or right)
-    bool menuPress = false;    // a face button went down
+    bool pause = false;  // Start went down
+    int menuMove = 0;  // -1 towards New (up or left), +1 towards Exit (down or right)
+    bool menuPress = false;  // a face button went down
 };
 
 class GamepadMapping {

@@ -3,7 +3,7 @@
 #pragma once
 
 struct Letterbox {
-    int x, y;           // lower-left corner in window pixels, y up (as glViewport takes it)
+    int x, y;  // lower-left corner in window pixels, y up (as glViewport takes it)
     int width, height;  // the picture's size on screen
 };
 

@@ -49,7 +49,9 @@ void MainMenu::buildQuads() {
     backgroundQuad = buildQuad(0, 0, 600, 600);
 }
 
-unsigned int MainMenu::buildQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return BuildSingleQuad(x1, y1, x2, y2); }
+unsigned int MainMenu::buildQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return BuildSingleQuad(x1, y1, x2, y2);
+}
 
 void MainMenu::update() {
     clickGuard.update();

@@ -11,14 +11,14 @@ class MenuButton;
 
 class MainMenu {
 public:
-    MainMenu();   // shows the arrow pointer, creates the buttons, loads the pictures, builds the quads
+    MainMenu();  // shows the arrow pointer, creates the buttons, loads the pictures, builds the quads
     ~MainMenu();  // releases all of it
 
     MainMenu(const MainMenu&) = delete;
     MainMenu& operator=(const MainMenu&) = delete;
 
     void update();  // one menu step: hit-tests both buttons, records clicks, asks for a redisplay
-    void draw();    // one whole frame, swapped
+    void draw();  // one whole frame, swapped
 
     // The keys of one step: Enter asks for a new game, Q for the exit.
     void takeCommands(unsigned commands);
@@ -44,9 +44,9 @@ public:
     unsigned int exitTexture;
     unsigned int glowTexture;
     unsigned int backgroundTexture;
-    unsigned int buttonQuad;      // 256 x 64, for both buttons and the glow
+    unsigned int buttonQuad;  // 256 x 64, for both buttons and the glow
     unsigned int backgroundQuad;  // 600 x 600
-    AssistSwitch assistSwitch;    // off unless the shell or the A key turns it on
+    AssistSwitch assistSwitch;  // off unless the shell or the A key turns it on
     // A left-button flag left over from before this menu (the click on New that started the
     // play-through Esc just ended) clicks nothing until it clears or a new button event comes.
     FreshClickGuard clickGuard;

@@ -18,9 +18,7 @@ bool HasExtension(Display* display, const char* name) {
     return false;
 }
 
-void (*Lookup(const char* name))() {
-    return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
-}
+void (*Lookup(const char* name))() { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
 
 }  // namespace
 

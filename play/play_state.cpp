@@ -106,7 +106,7 @@ PlayState::~PlayState() {
     glDeleteTextures(DoorWarning::kFrames, warningTextures);
 
     glDeleteLists(tileLists, tileCount);
-    const unsigned int pairs[] = {heroQuads, boxQuads, iconQuads, barQuads, doorQuads,
+    const unsigned int pairs[] = {heroQuads,    boxQuads,   iconQuads,  barQuads,  doorQuads,
                                   doorwayQuads, flameQuads, chunkQuads, spotQuads, screenQuads};
     for (unsigned int first : pairs) glDeleteLists(first, 2);
 
@@ -197,8 +197,7 @@ void PlayState::update() {
     if (playOptions.unpaced) {
         if (!ReadHighResCounter(&counterNow)) counterNow = static_cast<int64_t>(MillisecondClock());
     } else if (ReadHighResCounter(&counterNow)) {
-        while (static_cast<double>(counterNow - lastTickTime) / static_cast<double>(counterFrequency) *
-                   1000.0 <
+        while (static_cast<double>(counterNow - lastTickTime) / static_cast<double>(counterFrequency) * 1000.0 <
                kTickMilliseconds) {
             ReadHighResCounter(&counterNow);
         }

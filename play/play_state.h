@@ -20,9 +20,9 @@ struct Mix_Chunk;
 constexpr int kTextureSlots = 106;
 constexpr int kFirstSoundSlot = 106;
 constexpr int kSoundSlots = 4;
-constexpr int kWalkSound = 106;     // channel 1
-constexpr int kHitSound = 107;      // channel 2
-constexpr int kFireSound = 108;     // channel 0, looping
+constexpr int kWalkSound = 106;  // channel 1
+constexpr int kHitSound = 107;  // channel 2
+constexpr int kFireSound = 108;  // channel 0, looping
 constexpr int kExplodeSound = 109;  // channel 3
 
 // A run of pictures in consecutive slots: "<pattern>" with the run's index as %02d, or the
@@ -35,10 +35,10 @@ struct PictureRun {
 
 // Every picture of a play-through, in the order they are loaded. Slots 64 and 65 stay empty.
 inline constexpr PictureRun kPlayPictures[] = {
-    {104, 2, "pic/wall/%02d.tga"},     {88, 16, "pic/flame/%02d.tga"},  {68, 2, "pic/box/%02d.tga"},
-    {70, 18, "pic/expdoor/%02d.tga"},  {66, 1, "pic/GUI/font00.tga"},   {67, 1, "pic/GUI/health.tga"},
-    {0, 16, "pic/back/level1/%02d.jpg"}, {16, 4, "pic/hero/stay/%02d.tga"}, {20, 15, "pic/hero/run/%02d.tga"},
-    {35, 12, "pic/hero/jump/%02d.tga"}, {47, 17, "pic/hero/couch/%02d.tga"},
+    {104, 2, "pic/wall/%02d.tga"},       {88, 16, "pic/flame/%02d.tga"},      {68, 2, "pic/box/%02d.tga"},
+    {70, 18, "pic/expdoor/%02d.tga"},    {66, 1, "pic/GUI/font00.tga"},       {67, 1, "pic/GUI/health.tga"},
+    {0, 16, "pic/back/level1/%02d.jpg"}, {16, 4, "pic/hero/stay/%02d.tga"},   {20, 15, "pic/hero/run/%02d.tga"},
+    {35, 12, "pic/hero/jump/%02d.tga"},  {47, 17, "pic/hero/couch/%02d.tga"},
 };
 
 // Assist mode's door warnings, loaded only with assist on; their slots count from 0 in

@@ -75,8 +75,7 @@ private:
 // the fonts, which outlive them, but must copy anything declared in here.
 void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare = {}) {
     using Paint = std::function<Canvas()>;
-    auto tga = [&](const std::string& name, const Paint& paint, Packing packing,
-                   Origin origin = Origin::kBottomLeft) {
+    auto tga = [&](const std::string& name, const Paint& paint, Packing packing, Origin origin = Origin::kBottomLeft) {
         sink(name, [=](const std::string& path) { return TgaWriter::write(path, paint(), packing, origin); });
     };
     auto jpeg = [&](const std::string& name, const Paint& paint, int quality = 90) {
@@ -94,9 +93,8 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
     if (prepare) prepare([building] { building->get(); });
     for (int row = 0; row < kTilesAcross; ++row)
         for (int col = 0; col < kTilesAcross; ++col)
-            jpeg(Numbered("pic/back/level1/", row * kTilesAcross + col, "jpg"), [building, row, col] {
-                return building->get().crop(col * kTile, row * kTile, kTile, kTile);
-            });
+            jpeg(Numbered("pic/back/level1/", row * kTilesAcross + col, "jpg"),
+                 [building, row, col] { return building->get().crop(col * kTile, row * kTile, kTile, kTile); });
 
     // Hero and flames go run-length packed, the other sprites raw, so both reader paths run.
     struct HeroSet {
@@ -112,20 +110,27 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
     };
     for (const HeroSet& set : kHero)
         for (int i = 0; i < set.count; ++i)
-            tga(Numbered(set.folder, i, "tga"), [pose = set.pose, i] { return HeroPainter::paint(pose(i)); },
+            tga(
+                Numbered(set.folder, i, "tga"), [pose = set.pose, i] { return HeroPainter::paint(pose(i)); },
                 Packing::kRunLength);
 
-    tga("pic/GUI/font00.tga", [&] { return FontPainter::paint(fonts.mono); }, Packing::kRaw, Origin::kTopLeft);
+    tga(
+        "pic/GUI/font00.tga", [&] { return FontPainter::paint(fonts.mono); }, Packing::kRaw, Origin::kTopLeft);
     tga("pic/GUI/health.tga", &PropPainter::health, Packing::kRunLength);
-    tga("pic/box/00.tga", [] { return PropPainter::box(0); }, Packing::kRunLength);
-    tga("pic/box/01.tga", [] { return PropPainter::box(1); }, Packing::kRaw);
+    tga(
+        "pic/box/00.tga", [] { return PropPainter::box(0); }, Packing::kRunLength);
+    tga(
+        "pic/box/01.tga", [] { return PropPainter::box(1); }, Packing::kRaw);
     for (int i = 0; i < DoorPainter::kFrames; ++i)
-        tga(Numbered("pic/expdoor/", i, "tga"), [i] { return DoorPainter::paint(i); }, Packing::kRaw);
+        tga(
+            Numbered("pic/expdoor/", i, "tga"), [i] { return DoorPainter::paint(i); }, Packing::kRaw);
     // Loaded only in assist mode.
     for (int i = 0; i < DoorWarning::kFrames; ++i)
-        tga(Numbered("pic/expdoor/warn/", i, "tga"), [i] { return WarningPainter::paint(i); }, Packing::kRunLength);
+        tga(
+            Numbered("pic/expdoor/warn/", i, "tga"), [i] { return WarningPainter::paint(i); }, Packing::kRunLength);
     for (int i = 0; i < FlamePainter::kFrames; ++i)
-        tga(Numbered("pic/flame/", i, "tga"), [i] { return FlamePainter::paint(i); }, Packing::kRunLength);
+        tga(
+            Numbered("pic/flame/", i, "tga"), [i] { return FlamePainter::paint(i); }, Packing::kRunLength);
     tga("pic/wall/00.tga", &PropPainter::slab, Packing::kRaw);
     tga("pic/wall/01.tga", &PropPainter::rubble, Packing::kRaw);
 
@@ -137,7 +142,8 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
     jpeg("pic/back/menuback.jpg", [&] { return MenuPainter::background(fonts.bold); });
 
     // The window's icon, and the desktop's in each hicolor size (installed, not loaded by the game).
-    tga("pic/GUI/icon.tga", [] { return IconPainter::paint(64); }, Packing::kRaw);
+    tga(
+        "pic/GUI/icon.tga", [] { return IconPainter::paint(64); }, Packing::kRaw);
     for (int size : IconPainter::kSizes) {
         const std::string px = std::to_string(size);
         sink("icons/hicolor/" + px + "x" + px + "/apps/velmor.png",
@@ -175,7 +181,10 @@ bool AssetGenerator::writeAll(const std::string& outDir, int jobs) const {
     std::vector<std::function<void()>> early;
     std::vector<File> files;
     EachFile(
-        fonts, [&](const std::string& name, const Write& write) { files.push_back({name, write}); },
+        fonts,
+        [&](const std::string& name, const Write& write) {
+            files.push_back({name, write});
+        },
         [&](const std::function<void()>& work) { early.push_back(work); });
 
     std::set<std::filesystem::path> folders;

@@ -112,11 +112,13 @@ public:
                     c_.fill(Shape::box(bx, y0, std::min(x1, bx + w), top), Color::bytes(10, 12, 24));
                     for (float ly = y0 + 4; ly < top - 3; ly += 7)
                         for (float lx = bx + 2; lx < std::min(x1, bx + w) - 3; lx += 5)
-                            if (rng.unit() < 0.3f) c_.fill(Shape::box(lx, ly, lx + 2, ly + 3), Color::bytes(220, 128, 40));
+                            if (rng.unit() < 0.3f)
+                                c_.fill(Shape::box(lx, ly, lx + 2, ly + 3), Color::bytes(220, 128, 40));
                     bx += w + 1;
                 }
                 // Glass sheen and the frame's cross.
-                c_.fill(Shape::polygon({{x0 + 8, y0}, {x0 + 26, y0}, {x0 + 52, y1}, {x0 + 34, y1}}), Color(0.6f, 0.7f, 1.0f, 0.06f));
+                c_.fill(Shape::polygon({{x0 + 8, y0}, {x0 + 26, y0}, {x0 + 52, y1}, {x0 + 34, y1}}),
+                        Color(0.6f, 0.7f, 1.0f, 0.06f));
                 c_.fill(Shape::box(cx - 2, y0, cx + 2, y1), Color::bytes(26, 22, 24));
                 c_.fill(Shape::box(x0, y0 + 54, x1, y0 + 58), Color::bytes(26, 22, 24));
                 c_.fill(Shape::box(x0 - 8, y0 - 9, x1 + 8, y0 - 5), Color::bytes(44, 36, 36));
@@ -154,14 +156,19 @@ public:
             while (x < slab.x1 - 30) {
                 x += rng.range(25, 90);
                 int pick = rng.below(10);
-                K kind = pick < 4 ? K::kDesk : pick < 6 ? K::kCabinet : pick < 8 ? K::kPlant : pick < 9 ? K::kCooler : K::kChair;
+                K kind = pick < 4   ? K::kDesk
+                         : pick < 6 ? K::kCabinet
+                         : pick < 8 ? K::kPlant
+                         : pick < 9 ? K::kCooler
+                                    : K::kChair;
                 float half = kind == K::kDesk ? 62 : kind == K::kCabinet ? 18 : 14;
                 if (x + 2 * half > slab.x1 - 12 || blocked(floor, x, x + 2 * half)) {
                     x += 20;
                     continue;
                 }
                 FurniturePainter::paint(c_, kind, x + half, floor, rng);
-                if (kind == K::kDesk) FurniturePainter::paint(c_, K::kChair, x + half + (rng.unit() < 0.5f ? -34 : 30), floor, rng);
+                if (kind == K::kDesk)
+                    FurniturePainter::paint(c_, K::kChair, x + half + (rng.unit() < 0.5f ? -34 : 30), floor, rng);
                 x += 2 * half;
             }
         }
@@ -223,7 +230,8 @@ public:
         c_.fill(Shape::box(x0 + 4, floor + 62, x1 - 4, floor + 70, 3), Color::bytes(170, 176, 168));
         // The green sign, glowing.
         float sy0 = y1 + 14, sy1 = sy0 + 30, sx0 = 12, sx1 = 92;
-        c_.fill(Shape::box(sx0 - 24, sy0 - 26, sx1 + 24, sy1 + 30, 30), Color::bytes(40, 255, 90).withAlpha(0.16f), 24.0f);
+        c_.fill(Shape::box(sx0 - 24, sy0 - 26, sx1 + 24, sy1 + 30, 30), Color::bytes(40, 255, 90).withAlpha(0.16f),
+                24.0f);
         c_.fill(Shape::box(sx0 - 2, sy0 - 2, sx1 + 2, sy1 + 2, 3), Color::bytes(20, 30, 20));
         c_.fill(Shape::box(sx0, sy0, sx1, sy1, 2), Color::bytes(30, 190, 80));
         GlyphRasterizer raster(boldFont, 22);
@@ -232,7 +240,8 @@ public:
         int py = static_cast<int>(sy0 + 7);
         c_.stamp(text, px, py, Color::bytes(236, 255, 236));
         // An arrow on the floor-level wall pointing left, to the way out.
-        c_.fill(Shape::polygon({{100, floor + 95}, {118, floor + 108}, {118, floor + 82}}), Color::bytes(40, 200, 90, 200));
+        c_.fill(Shape::polygon({{100, floor + 95}, {118, floor + 108}, {118, floor + 82}}),
+                Color::bytes(40, 200, 90, 200));
         c_.fill(Shape::box(116, floor + 91, 146, floor + 99), Color::bytes(40, 200, 90, 200));
     }
 
@@ -241,10 +250,13 @@ public:
             float cx = (s.x0 + s.x1) / 2, floor = layout_.floorBelow(s.y);
             float ceiling = layout_.ceilingAbove(floor, cx);
             // A warm pool of light on the wall below.
-            c_.fill(Shape::ellipse(cx, s.y - 40, 130, 110), [&](float x, float y) {
-                float d = std::hypot((x - cx) / 130.0f, (y - (s.y - 40)) / 110.0f);
-                return Color::bytes(255, 190, 90).withAlpha(std::clamp(1.0f - d, 0.0f, 1.0f) * 0.22f);
-            }, 4.0f);
+            c_.fill(
+                Shape::ellipse(cx, s.y - 40, 130, 110),
+                [&](float x, float y) {
+                    float d = std::hypot((x - cx) / 130.0f, (y - (s.y - 40)) / 110.0f);
+                    return Color::bytes(255, 190, 90).withAlpha(std::clamp(1.0f - d, 0.0f, 1.0f) * 0.22f);
+                },
+                4.0f);
             c_.fill(Shape::capsule(cx, ceiling, cx, s.y + 14, 1.0f), Color::bytes(20, 16, 16));
             // The shade's bottom edge is the stub the hero bumps his head on.
             Shape shade = Shape::polygon({{cx - 14, s.y}, {cx + 14, s.y}, {cx + 6, s.y + 14}, {cx - 6, s.y + 14}});
@@ -265,8 +277,10 @@ public:
             c_.paintRect(x0, s.bottom, x1, s.top, [&](float x, float y) {
                 float fromTop = s.top - y, fromBottom = y - s.bottom;
                 float light = 1.0f;
-                if (fromTop < 3) light = 1.22f;            // the walking surface
-                else if (fromTop < 4) light = 0.9f;
+                if (fromTop < 3)
+                    light = 1.22f;  // the walking surface
+                else if (fromTop < 4)
+                    light = 0.9f;
                 if (fromBottom < 2 && s.bottom > 0) light = 0.8f;
                 Color col = Concrete(n, x, y, light);
                 if (s.thin) col = Color::mix(col, Color::bytes(150, 150, 156), 0.5f);  // steel landing
@@ -274,9 +288,8 @@ public:
             });
             if (s.bottom > 0) {
                 // Soot streaks under the slab edge and a shadow line on the wall below.
-                c_.paintRect(x0, s.bottom - 6, x1, s.bottom, [&](float, float y) {
-                    return Color(0, 0, 0, 0.5f * (y - (s.bottom - 6)) / 6.0f);
-                });
+                c_.paintRect(x0, s.bottom - 6, x1, s.bottom,
+                             [&](float, float y) { return Color(0, 0, 0, 0.5f * (y - (s.bottom - 6)) / 6.0f); });
             }
         }
     }
@@ -342,13 +355,17 @@ public:
         const Noise n(741);
         for (const VerticalLine& w : layout_.walls()) {
             float x0 = w.x, x1 = w.x;
-            if (w.x <= 0) x1 = 10;
-            else if (w.x >= kWorld) x0 = kWorld - 10;
-            else x0 = w.x - 18;
+            if (w.x <= 0)
+                x1 = 10;
+            else if (w.x >= kWorld)
+                x0 = kWorld - 10;
+            else
+                x0 = w.x - 18;
             c_.paintRect(x0, w.y0, x1, w.y1, [&](float x, float y) { return Concrete(n, x * 2, y, 0.92f); });
         }
         // The roof over the top storey.
-        c_.paintRect(0, 2022, kWorld, kWorld, [&](float x, float y) { return Concrete(n, x, y, y < 2024 ? 0.8f : 0.95f); });
+        c_.paintRect(0, 2022, kWorld, kWorld,
+                     [&](float x, float y) { return Concrete(n, x, y, y < 2024 ? 0.8f : 0.95f); });
     }
 
 private:

@@ -13,7 +13,8 @@ constexpr int kRowsPerBand = 8;
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), Premultiplied{0, 0, 0, 0}) {}
 
 void Canvas::setView(float pixelsPerUnitX, float pixelsPerUnitY, float originX, float originY) {
@@ -24,8 +25,7 @@ void Canvas::setView(float pixelsPerUnitX, float pixelsPerUnitY, float originX, 
 }
 
 template <typename Coverage>
-void Canvas::cover(float minX, float minY, float maxX, float maxY, Coverage coverage,
-                   const Paint& paint) {
+void Canvas::cover(float minX, float minY, float maxX, float maxY, Coverage coverage, const Paint& paint) {
     int x0 = std::max(0, static_cast<int>(std::floor(pixelX(minX))) - 2);
     int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(pixelX(maxX))) + 2);
     int y0 = std::max(0, static_cast<int>(std::floor(pixelY(minY))) - 2);
@@ -56,26 +56,23 @@ void Canvas::cover(float minX, float minY, float maxX, float maxY, Coverage cove
 }
 
 void Canvas::fill(const Shape& shape, const Color& color, float soft) {
-    fill(shape, [color](float, float) { return color; }, soft);
+    fill(
+        shape, [color](float, float) { return color; }, soft);
 }
 
 void Canvas::fill(const Shape& shape, const Paint& paint, float soft) {
     float scale = std::min(scaleX_, scaleY_);
     float margin = soft / scale;
-    cover(shape.minX() - margin, shape.minY() - margin, shape.maxX() + margin,
-          shape.maxY() + margin,
-          [&](float ux, float uy) {
-              return std::clamp(0.5f - shape.distance(ux, uy) * scale / soft, 0.0f, 1.0f);
-          },
-          paint);
+    cover(
+        shape.minX() - margin, shape.minY() - margin, shape.maxX() + margin, shape.maxY() + margin,
+        [&](float ux, float uy) { return std::clamp(0.5f - shape.distance(ux, uy) * scale / soft, 0.0f, 1.0f); },
+        paint);
 }
 
 void Canvas::paintRect(float x0, float y0, float x1, float y1, const Paint& paint) {
-    cover(x0, y0, x1, y1,
-          [&](float ux, float uy) {
-              return (ux >= x0 && ux < x1 && uy >= y0 && uy < y1) ? 1.0f : 0.0f;
-          },
-          paint);
+    cover(
+        x0, y0, x1, y1, [&](float ux, float uy) { return (ux >= x0 && ux < x1 && uy >= y0 && uy < y1) ? 1.0f : 0.0f; },
+        paint);
 }
 
 void Canvas::blend(int x, int y, const Color& color, float coverage) {
@@ -115,8 +112,7 @@ void Canvas::stamp(const Mask& mask, int x, int y, const Paint& paint) {
 void Canvas::clearEdges(float pixels) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            float d = std::min({static_cast<float>(x), static_cast<float>(y),
-                                static_cast<float>(width_ - 1 - x),
+            float d = std::min({static_cast<float>(x), static_cast<float>(y), static_cast<float>(width_ - 1 - x),
                                 static_cast<float>(height_ - 1 - y)});
             float k = std::clamp(d / pixels, 0.0f, 1.0f);
             if (k >= 1.0f) continue;
@@ -134,7 +130,6 @@ Canvas Canvas::crop(int x, int y, int w, int h) const {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
             if (x + i >= 0 && y + j >= 0 && x + i < width_ && y + j < height_)
-                out.pixels_[static_cast<size_t>(j) * w + i] =
-                    pixels_[static_cast<size_t>(y + j) * width_ + (x + i)];
+                out.pixels_[static_cast<size_t>(j) * w + i] = pixels_[static_cast<size_t>(y + j) * width_ + (x + i)];
     return out;
 }

@@ -53,8 +53,7 @@ private:
         float r, g, b, a;
     };
     template <typename Coverage>
-    void cover(float minX, float minY, float maxX, float maxY, Coverage coverage,
-               const Paint& paint);
+    void cover(float minX, float minY, float maxX, float maxY, Coverage coverage, const Paint& paint);
 
     int width_;
     int height_;

@@ -49,8 +49,8 @@ std::vector<Splinter> MakeSplinters() {
         float x = rng.range(10, 71), y = rng.range(20, 140);
         float dx = x - 40.5f, dy = y - 80.0f, len = std::max(1.0f, std::hypot(dx, dy));
         float speed = rng.range(2.0f, 5.0f);
-        s.push_back({x, y, dx / len * speed * 0.8f, dy / len * speed, rng.range(-0.7f, 0.7f),
-                     rng.range(0, kPi), rng.range(8, 20), rng.range(1.6f, 3.4f)});
+        s.push_back({x, y, dx / len * speed * 0.8f, dy / len * speed, rng.range(-0.7f, 0.7f), rng.range(0, kPi),
+                     rng.range(8, 20), rng.range(1.6f, 3.4f)});
     }
     return s;
 }
@@ -110,7 +110,8 @@ void DoorPainter::paintDoor(Canvas& c, float x0, float y0, float bulge, float gl
             const auto& pts = cracks[static_cast<size_t>(i)].points;
             for (size_t s = 1; s < pts.size(); ++s) {
                 Point a{x0 + pts[s - 1].x, y0 + pts[s - 1].y}, b{x0 + pts[s].x, y0 + pts[s].y};
-                c.fill(Shape::capsule(a.x, a.y, b.x, b.y, 1.6f + glow), Color::bytes(255, 110, 20).withAlpha(0.7f * glow), 2.0f);
+                c.fill(Shape::capsule(a.x, a.y, b.x, b.y, 1.6f + glow),
+                       Color::bytes(255, 110, 20).withAlpha(0.7f * glow), 2.0f);
                 c.fill(Shape::capsule(a.x, a.y, b.x, b.y, 0.6f + 0.4f * glow), Color::bytes(255, 236, 150));
             }
         }
@@ -179,7 +180,8 @@ Canvas DoorPainter::paint(int frame) {
             float y = y0 + speed * (frame - 8);
             float r = rng.range(0.8f, 1.8f);
             if (y > 150) continue;
-            c.fill(Shape::circle(x + std::sin(y / 9.0f) * 3, y, r * 2.4f), Color::bytes(255, 120, 20).withAlpha(0.35f * life), 3.0f);
+            c.fill(Shape::circle(x + std::sin(y / 9.0f) * 3, y, r * 2.4f),
+                   Color::bytes(255, 120, 20).withAlpha(0.35f * life), 3.0f);
             c.fill(Shape::circle(x + std::sin(y / 9.0f) * 3, y, r), Color::bytes(255, 220, 120).withAlpha(life));
         }
     }

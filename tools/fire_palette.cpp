@@ -9,9 +9,9 @@ Color FirePalette::at(float heat) {
         Color color;
     };
     static const Stop kStops[] = {
-        {0.00f, Color::bytes(90, 10, 0, 0)},     {0.12f, Color::bytes(150, 24, 4, 90)},
-        {0.28f, Color::bytes(214, 64, 8, 210)},  {0.45f, Color::bytes(246, 124, 20, 255)},
-        {0.65f, Color::bytes(255, 186, 52, 255)}, {0.85f, Color::bytes(255, 232, 130, 255)},
+        {0.00f, Color::bytes(90, 10, 0, 0)},       {0.12f, Color::bytes(150, 24, 4, 90)},
+        {0.28f, Color::bytes(214, 64, 8, 210)},    {0.45f, Color::bytes(246, 124, 20, 255)},
+        {0.65f, Color::bytes(255, 186, 52, 255)},  {0.85f, Color::bytes(255, 232, 130, 255)},
         {1.00f, Color::bytes(255, 250, 214, 255)},
     };
     float h = std::clamp(heat, 0.0f, 1.0f);

@@ -9,20 +9,19 @@
 #include "tools/noise.h"
 
 namespace {
-constexpr int kPeriod = 4;             // noise lattice cells per loop, vertically
+constexpr int kPeriod = 4;  // noise lattice cells per loop, vertically
 constexpr float kCellUnits = 190.0f / 2.5f;  // quad units per lattice cell
 
 // One tongue of the flame: a tapering band around an axis that waves as it rises. The
 // waves and the height pulse a whole number of times per loop, so the loop is seamless.
 struct Tongue {
     float baseX, width, height;  // quad units
-    int waves, pulses;           // cycles per loop
+    int waves, pulses;  // cycles per loop
     float phase;
 };
 const Tongue kTongues[] = {
-    {62, 30, 105, 2, 1, 0.1f},  {86, 34, 150, 1, 2, 0.5f}, {110, 40, 182, 2, 1, 0.8f},
-    {134, 34, 148, 1, 2, 0.3f}, {158, 30, 110, 2, 1, 0.65f}, {98, 26, 128, 3, 1, 0.2f},
-    {124, 26, 132, 3, 2, 0.9f},
+    {62, 30, 105, 2, 1, 0.1f},   {86, 34, 150, 1, 2, 0.5f}, {110, 40, 182, 2, 1, 0.8f}, {134, 34, 148, 1, 2, 0.3f},
+    {158, 30, 110, 2, 1, 0.65f}, {98, 26, 128, 3, 1, 0.2f}, {124, 26, 132, 3, 2, 0.9f},
 };
 
 float TongueHeat(const Tongue& k, float x, float y, float t) {

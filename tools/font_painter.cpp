@@ -7,9 +7,9 @@
 #include "tools/glyph_rasterizer.h"
 
 namespace {
-constexpr int kBaseline = 4;   // pixels above the cell's bottom
-constexpr int kInkRows = 14;   // rows 1..14 of the cell; the edge rows stay clear
-}
+constexpr int kBaseline = 4;  // pixels above the cell's bottom
+constexpr int kInkRows = 14;  // rows 1..14 of the cell; the edge rows stay clear
+}  // namespace
 
 Canvas FontPainter::paint(const std::string& fontPath) {
     Canvas c(kSize, kSize);

@@ -34,8 +34,11 @@ Mask GlyphRasterizer::text(const std::string& text, int letterSpacing) const {
     for (unsigned char ch : text) {
         if (FT_Load_Char(face, ch, FT_LOAD_RENDER) != 0) continue;
         FT_GlyphSlot g = face->glyph;
-        Placed p{pen + g->bitmap_left, g->bitmap_top, static_cast<int>(g->bitmap.width),
-                 static_cast<int>(g->bitmap.rows), {}};
+        Placed p{pen + g->bitmap_left,
+                 g->bitmap_top,
+                 static_cast<int>(g->bitmap.width),
+                 static_cast<int>(g->bitmap.rows),
+                 {}};
         for (int r = 0; r < p.rows; ++r) {
             const unsigned char* src = g->bitmap.buffer + r * g->bitmap.pitch;
             p.bits.insert(p.bits.end(), src, src + p.width);

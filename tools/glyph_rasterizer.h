@@ -20,5 +20,5 @@ public:
 
 private:
     void* library_ = nullptr;  // FT_Library
-    void* face_ = nullptr;     // FT_Face
+    void* face_ = nullptr;  // FT_Face
 };

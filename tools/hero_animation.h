@@ -8,7 +8,7 @@ public:
     static constexpr int kStay = 4, kRun = 15, kJump = 12, kCouch = 17;
 
     static HeroPose stay(int i);
-    static HeroPose run(int i);    // the near foot strikes in 03, the far foot in 10
-    static HeroPose jump(int i);   // 00-07 rising and tucking, 08-11 falling with arms up
+    static HeroPose run(int i);  // the near foot strikes in 03, the far foot in 10
+    static HeroPose jump(int i);  // 00-07 rising and tucking, 08-11 falling with arms up
     static HeroPose couch(int i);  // 00 still, 01-15 crouch-walk (feet down in 05, 12), 16 hurt
 };

@@ -38,8 +38,7 @@ Leg SolveLeg(Point hip, float hipDeg, float kneeDeg, float footDeg) {
     l.ankle = Add(l.knee, Down(hipDeg - kneeDeg, kShin));
     float a = Radians(footDeg);
     auto rot = [&](float x, float y) {
-        return Point{l.ankle.x + x * std::cos(a) - y * std::sin(a),
-                     l.ankle.y + x * std::sin(a) + y * std::cos(a)};
+        return Point{l.ankle.x + x * std::cos(a) - y * std::sin(a), l.ankle.y + x * std::sin(a) + y * std::cos(a)};
     };
     l.heel = rot(-3.5f, -3.0f);
     l.toe = rot(11.5f, -3.2f);
@@ -133,7 +132,7 @@ Canvas HeroPainter::paint(const HeroPose& pose) {
     Point eye = onHead(5.4f, 1.4f);
     c.fill(Shape::circle(eye.x, eye.y, 1.1f), kInk);
     c.fill(stroke(onHead(6.2f, -4.6f), 1.2f, 0.55f), kInk.withAlpha(0.8f));  // the mouth
-    c.fill(stroke(Add(eye, Scale(headUp, 2.6f)), 1.8f, 0.7f), kHair);       // the brow
+    c.fill(stroke(Add(eye, Scale(headUp, 2.6f)), 1.8f, 0.7f), kHair);  // the brow
 
     DrawArm(c, shoulder, pose.nearShoulder, pose.nearElbow, 1.0f);
     return c;

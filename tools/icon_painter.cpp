@@ -19,7 +19,7 @@ Shape Flame(float cx, float base, float width, float height, float lean) {
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;  // 0 at the tip, round the body, 1 back at the tip
         const float a = 2 * kPi * t;
-        const float v = (1 - std::cos(a)) / 2;             // 0 at the tip, 1 at the base
+        const float v = (1 - std::cos(a)) / 2;  // 0 at the tip, 1 at the base
         const float belly = std::sin(a) * std::pow(v, 0.8f);  // a narrow tip, a round foot
         const float y = base + height * (1 - v);
         points.push_back({cx + belly * width / 2 + lean * (1 - v) * (1 - v), y});
@@ -34,9 +34,8 @@ Canvas IconPainter::paint(int size) {
     const bool detailed = size >= 32;
 
     // The tile: night sky, lighter at the horizon.
-    c.fill(Shape::box(1, 1, 63, 63, 10), [](float, float y) {
-        return Color::mix(Color::bytes(58, 34, 40), Color::bytes(14, 20, 46), y / kUnits);
-    });
+    c.fill(Shape::box(1, 1, 63, 63, 10),
+           [](float, float y) { return Color::mix(Color::bytes(58, 34, 40), Color::bytes(14, 20, 46), y / kUnits); });
 
     // The office block, with a cooler upper storey and a parapet.
     const Color wall = Color::bytes(30, 28, 34);
@@ -47,8 +46,8 @@ Canvas IconPainter::paint(int size) {
             for (int col = 0; col < 3; ++col) {
                 const float x = 16 + col * 10.0f, y = 10 + row * 11.0f;
                 // Fire light in the windows nearest the flame; cool blue night further up.
-                const Color lit = row == 0 || (row == 1 && col == 2) ? Color::bytes(255, 150, 40)
-                                                                     : Color::bytes(70, 100, 150);
+                const Color lit =
+                    row == 0 || (row == 1 && col == 2) ? Color::bytes(255, 150, 40) : Color::bytes(70, 100, 150);
                 c.fill(Shape::box(x, y, x + 6, y + 7, 0.5f), lit);
             }
     }

@@ -26,9 +26,12 @@ LevelLayout::LevelLayout() {
     std::vector<Tread> treads;
     for (const Line& l : horizontal) {
         float len = l.x1 - l.x0;
-        if (len >= 100) longLines.push_back(l);
-        else if (len >= 12) treads.push_back({l.x0, l.x1, l.y0});
-        else stubs_.push_back({l.x0, l.x1, l.y0});
+        if (len >= 100)
+            longLines.push_back(l);
+        else if (len >= 12)
+            treads.push_back({l.x0, l.x1, l.y0});
+        else
+            stubs_.push_back({l.x0, l.x1, l.y0});
     }
     auto overlaps = [](const Line& a, const Line& b) { return a.x0 < b.x1 && b.x0 < a.x1; };
     for (const Line& top : longLines) {

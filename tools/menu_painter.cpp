@@ -47,7 +47,8 @@ Canvas MenuPainter::background(const std::string& boldFont) {
         float plume = std::clamp(1.0f - std::fabs(x - 230 - (y - 330) * 0.9f) / (60 + (y - 330) * 0.55f), 0.0f, 1.0f);
         plume *= y > 300 ? 1.0f : 0.0f;
         float a = std::clamp((s - 0.3f) * 2.2f, 0.0f, 1.0f) * plume;
-        Color lit = Color::mix(Color::bytes(160, 84, 44), Color::bytes(74, 64, 68), std::clamp((y - 330) / 200.0f, 0.0f, 1.0f));
+        Color lit =
+            Color::mix(Color::bytes(160, 84, 44), Color::bytes(74, 64, 68), std::clamp((y - 330) / 200.0f, 0.0f, 1.0f));
         col = Color::mix(col, lit, a * 0.9f);
         return col;
     });

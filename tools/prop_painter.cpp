@@ -89,8 +89,8 @@ Canvas PropPainter::slab() {
     Canvas c(64, 32);
     const Noise n(401);
     Rng rng(402);
-    std::vector<Point> outline = {{5, 9}, {18, 7.5f}, {31, 8.5f}, {45, 7.5f}, {59, 9},
-                                  {60, 16}, {59, 23.5f}, {47, 24.5f}, {36, 23}, {22, 24.5f}, {6, 23.5f}, {4.5f, 16}};
+    std::vector<Point> outline = {{5, 9},      {18, 7.5f},  {31, 8.5f}, {45, 7.5f},  {59, 9},    {60, 16},
+                                  {59, 23.5f}, {47, 24.5f}, {36, 23},   {22, 24.5f}, {6, 23.5f}, {4.5f, 16}};
     Shape body = Shape::polygon(outline);
     // Rebar sticking out at both ends.
     for (float y : {12.0f, 19.0f}) {
@@ -114,8 +114,8 @@ Canvas PropPainter::rubble() {
     const float floor = 5;
     c.fill(Shape::ellipse(40, floor + 1, 38, 4), Color(0, 0, 0, 0.5f), 5.0f);
     // Dust and grit first, then larger chunks piled towards the middle.
-    c.fill(Shape::polygon({{4, floor}, {18, floor + 8}, {34, floor + 15}, {46, floor + 14},
-                           {62, floor + 8}, {76, floor}}),
+    c.fill(Shape::polygon(
+               {{4, floor}, {18, floor + 8}, {34, floor + 15}, {46, floor + 14}, {62, floor + 8}, {76, floor}}),
            [&](float x, float y) { return Concrete(n, x * 2, y * 2, 0.7f); });
     for (int i = 0; i < 13; ++i) {
         float cx = rng.range(12, 68);

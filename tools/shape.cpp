@@ -24,8 +24,8 @@ Shape Shape::ellipse(float cx, float cy, float rx, float ry) {
 
 Shape Shape::capsule(float ax, float ay, float bx, float by, float ra, float rb) {
     float r = std::max(ra, rb);
-    return Shape(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r,
-                 std::max(ay, by) + r, [=](float x, float y) {
+    return Shape(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
+                 [=](float x, float y) {
                      float dx = bx - ax, dy = by - ay;
                      float len2 = dx * dx + dy * dy;
                      float t = len2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / len2 : 0.0f;

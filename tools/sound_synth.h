@@ -10,7 +10,7 @@ struct StereoSound {
 class SoundSynth {
 public:
     static StereoSound footstep();  // a soft step on concrete, 0.16 s
-    static StereoSound hit();       // a dull impact, 0.3 s
+    static StereoSound hit();  // a dull impact, 0.3 s
     static StereoSound fireLoop();  // crackle over a low roar, 3 s, loops without a click
-    static StereoSound explosion(); // a boom with a noisy tail, 1.5 s
+    static StereoSound explosion();  // a boom with a noisy tail, 1.5 s
 };

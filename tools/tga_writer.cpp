@@ -24,8 +24,7 @@ void PackRow(const std::vector<uint32_t>& row, std::vector<uint8_t>& out) {
             continue;
         }
         size_t raw = 1;
-        while (i + raw < n && raw < 128 && !(i + raw + 1 < n && row[i + raw] == row[i + raw + 1]))
-            ++raw;
+        while (i + raw < n && raw < 128 && !(i + raw + 1 < n && row[i + raw] == row[i + raw + 1])) ++raw;
         out.push_back(static_cast<uint8_t>(raw - 1));
         for (size_t k = 0; k < raw; ++k) PutPixel(row[i + k], out);
         i += raw;
@@ -33,8 +32,7 @@ void PackRow(const std::vector<uint32_t>& row, std::vector<uint8_t>& out) {
 }
 }  // namespace
 
-bool TgaWriter::write(const std::string& path, const Canvas& canvas, Packing packing,
-                      Origin origin) {
+bool TgaWriter::write(const std::string& path, const Canvas& canvas, Packing packing, Origin origin) {
     int w = canvas.width(), h = canvas.height();
     uint8_t header[18] = {};
     header[2] = packing == Packing::kRaw ? 2 : 10;
@@ -53,11 +51,10 @@ bool TgaWriter::write(const std::string& path, const Canvas& canvas, Packing pac
             Color c = canvas.at(x, y);
             uint8_t a = Color::toByte(c.a);
             // Fully transparent pixels all get the same value, so runs stay long.
-            uint32_t bgra = a == 0 ? 0u
-                                   : static_cast<uint32_t>(Color::toByte(c.b)) |
-                                         static_cast<uint32_t>(Color::toByte(c.g)) << 8 |
-                                         static_cast<uint32_t>(Color::toByte(c.r)) << 16 |
-                                         static_cast<uint32_t>(a) << 24;
+            uint32_t bgra =
+                a == 0 ? 0u
+                       : static_cast<uint32_t>(Color::toByte(c.b)) | static_cast<uint32_t>(Color::toByte(c.g)) << 8 |
+                             static_cast<uint32_t>(Color::toByte(c.r)) << 16 | static_cast<uint32_t>(a) << 24;
             row[static_cast<size_t>(x)] = bgra;
         }
         if (packing == Packing::kRunLength) {

@@ -6,7 +6,7 @@
 
 class TgaWriter {
 public:
-    enum class Packing { kRaw, kRunLength };   // image type 2 or 10
+    enum class Packing { kRaw, kRunLength };  // image type 2 or 10
     enum class Origin { kBottomLeft, kTopLeft };  // row order in the file
 
     // False when the file cannot be written.

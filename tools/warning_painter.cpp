@@ -54,14 +54,17 @@ Canvas WarningPainter::paint(int frame) {
             const float radius = 4.5f + 9.0f * rise;
             const float alpha = (0.5f + 0.15f * grow) * std::clamp(1.0f - rise, 0.0f, 1.0f) *
                                 std::clamp(along / 4.0f + 0.3f, 0.0f, 1.0f);
-            c.fill(Shape::circle(x, y, radius), [&, along](float px, float py) {
-                const float n = smoke.fbm(px / 7.0f, (py - along) / 7.0f, 3);
-                // Lit orange by the fire right at the gap, grey higher up.
-                const float lit = std::clamp(1.0f - along / 26.0f, 0.0f, 1.0f) * (0.4f + 0.6f * grow);
-                const float shade = 0.48f + 0.22f * n;
-                return Color(shade + 0.4f * lit, shade * 0.95f + 0.12f * lit, shade * 0.9f - 0.1f * lit,
-                             alpha * (0.5f + 0.7f * n));
-            }, 8.0f);
+            c.fill(
+                Shape::circle(x, y, radius),
+                [&, along](float px, float py) {
+                    const float n = smoke.fbm(px / 7.0f, (py - along) / 7.0f, 3);
+                    // Lit orange by the fire right at the gap, grey higher up.
+                    const float lit = std::clamp(1.0f - along / 26.0f, 0.0f, 1.0f) * (0.4f + 0.6f * grow);
+                    const float shade = 0.48f + 0.22f * n;
+                    return Color(shade + 0.4f * lit, shade * 0.95f + 0.12f * lit, shade * 0.9f - 0.1f * lit,
+                                 alpha * (0.5f + 0.7f * n));
+                },
+                8.0f);
         }
     }
 
@@ -75,7 +78,8 @@ Canvas WarningPainter::paint(int frame) {
         const float gap = std::clamp(1.0f - std::fabs(y - kY0) / 3.5f, 0.0f, 1.0f) *
                           std::clamp((x - kX0 + 2) / 4.0f, 0.0f, 1.0f) * std::clamp((kX1 + 2 - x) / 4.0f, 0.0f, 1.0f);
         const float glow = std::max(std::exp(-d / width) * strength, gap * (0.85f + 0.15f * grow));
-        Color col = Color::mix(Color::bytes(255, 96, 16), Color::bytes(255, 214, 120), std::clamp(glow - 0.4f, 0.0f, 1.0f));
+        Color col =
+            Color::mix(Color::bytes(255, 96, 16), Color::bytes(255, 214, 120), std::clamp(glow - 0.4f, 0.0f, 1.0f));
         col.a = std::clamp(glow, 0.0f, 1.0f);
         return col;
     });

@@ -18,8 +18,7 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 }  // namespace
 
-bool WavWriter::write(const std::string& path, const std::vector<float>& left,
-                      const std::vector<float>& right) {
+bool WavWriter::write(const std::string& path, const std::vector<float>& left, const std::vector<float>& right) {
     const uint32_t frames = static_cast<uint32_t>(std::min(left.size(), right.size()));
     const uint32_t dataBytes = frames * 4;
     std::vector<uint8_t> out;

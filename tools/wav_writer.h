@@ -9,6 +9,5 @@ public:
 
     // Samples in -1..1, clipped; both channels must have the same length.
     // False when the file cannot be written.
-    static bool write(const std::string& path, const std::vector<float>& left,
-                      const std::vector<float>& right);
+    static bool write(const std::string& path, const std::vector<float>& left, const std::vector<float>& right);
 };

@@ -23,8 +23,7 @@ Rgb ReadScreenPixel(int x, int y) {
     XImage* image = XGetImage(display, glXGetCurrentDrawable(), x, 599 - y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return {-1, -1, -1};
     const unsigned long pixel = XGetPixel(image, 0, 0);
-    const Rgb rgb{Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
-                  Channel(pixel, image->blue_mask)};
+    const Rgb rgb{Channel(pixel, image->red_mask), Channel(pixel, image->green_mask), Channel(pixel, image->blue_mask)};
     XDestroyImage(image);
     return rgb;
 }

@@ -75,7 +75,8 @@ TEST_F(MainMenuTest, LitButtonIsTwiceGlowTimesButtonClamped) {
         menu->drawButton(menu->exitButton);
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         Rgb lit;
-        for (int i = 0; i < 3; ++i) lit[i] = std::min(255, static_cast<int>(std::lround(2.0 * c.glow[i] * c.button[i] / 255.0)));
+        for (int i = 0; i < 3; ++i)
+            lit[i] = std::min(255, static_cast<int>(std::lround(2.0 * c.glow[i] * c.button[i] / 255.0)));
         gltest::ExpectProbes({{540, 505, lit}}, 2);
         gltest::ExpectProbes({{700, 400, c.button}}, 0);  // Exit: not hovered, no glow
     }
@@ -93,10 +94,24 @@ TEST_F(MainMenuTest, FrameLayout) {
         {"pointer on New",
          kOnNewX,
          kOnNewY,
-         {{0, 0, background}, {599, 599, background}, {300, 300, background}, {600, 300, kBlack}, {799, 0, kBlack},
-          {412, 473, newLit}, {411, 473, background}, {412, 472, background}, {599, 536, newLit}, {600, 500, newLit},
-          {667, 536, newLit}, {668, 536, kBlack}, {667, 537, kBlack}, {522, 363, exitColour},
-          {521, 363, background}, {522, 362, background}, {777, 426, exitColour}, {778, 426, kBlack},
+         {{0, 0, background},
+          {599, 599, background},
+          {300, 300, background},
+          {600, 300, kBlack},
+          {799, 0, kBlack},
+          {412, 473, newLit},
+          {411, 473, background},
+          {412, 472, background},
+          {599, 536, newLit},
+          {600, 500, newLit},
+          {667, 536, newLit},
+          {668, 536, kBlack},
+          {667, 537, kBlack},
+          {522, 363, exitColour},
+          {521, 363, background},
+          {522, 362, background},
+          {777, 426, exitColour},
+          {778, 426, kBlack},
           {777, 427, kBlack}}},
         {"pointer on Exit",
          kOnExitX,

@@ -113,8 +113,8 @@ TEST_F(ModesTest, EscFreesThePlayThroughsPicturesAndSilencesTheFireLoop) {
     OnIdle();
     ExpectMenu();
     // The new menu may be handed names the play-through gave back.
-    const unsigned int menuPictures[] = {currentMenu->newTexture, currentMenu->exitTexture,
-                                         currentMenu->glowTexture, currentMenu->backgroundTexture};
+    const unsigned int menuPictures[] = {currentMenu->newTexture, currentMenu->exitTexture, currentMenu->glowTexture,
+                                         currentMenu->backgroundTexture};
     int outlived = 0;
     for (unsigned int name : pictures) {
         bool menus = false;

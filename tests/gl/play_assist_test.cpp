@@ -41,8 +41,8 @@ protected:
 std::vector<unsigned char> DoorArea(const ExplodingDoor& door) {
     std::vector<unsigned char> rgb(80 * 160 * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(door.rect.x - 3 + static_cast<int>(kCameraX), door.rect.y - 12 + static_cast<int>(kCameraY), 80,
-                 160, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadPixels(door.rect.x - 3 + static_cast<int>(kCameraX), door.rect.y - 12 + static_cast<int>(kCameraY), 80, 160,
+                 GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     return rgb;
 }
 

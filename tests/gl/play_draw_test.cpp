@@ -142,19 +142,33 @@ INSTANTIATE_TEST_SUITE_P(
                        Box box(100, 100, 74, 50, 1);
                        p.drawBox(&box);
                    },
-                   {{97, 84, kRed}, {176, 163, kRed}, {96, 100, kGrey}, {177, 100, kGrey},
-                    {100, 83, kGrey}, {100, 164, kGrey}}},
+                   {{97, 84, kRed},
+                    {176, 163, kRed},
+                    {96, 100, kGrey},
+                    {177, 100, kGrey},
+                    {100, 83, kGrey},
+                    {100, 164, kGrey}}},
         // The hero's 95 x 190 picture from (body.x - 17, body.y - 27); facing 0 unmirrored.
-        EntityCase{"HeroFacingRight", [](DrawTest& t, PlayState& p) { DrawHeroAt(t, p, 0); },
-                   {{83, 73, kRed}, {177, 262, kGreen}, {82, 100, kGrey}, {178, 100, kGrey},
-                    {100, 72, kGrey}, {100, 263, kGrey}}},
-        EntityCase{"HeroFacingLeftIsMirrored", [](DrawTest& t, PlayState& p) { DrawHeroAt(t, p, 1); },
+        EntityCase{"HeroFacingRight",
+                   [](DrawTest& t, PlayState& p) { DrawHeroAt(t, p, 0); },
+                   {{83, 73, kRed},
+                    {177, 262, kGreen},
+                    {82, 100, kGrey},
+                    {178, 100, kGrey},
+                    {100, 72, kGrey},
+                    {100, 263, kGrey}}},
+        EntityCase{"HeroFacingLeftIsMirrored",
+                   [](DrawTest& t, PlayState& p) { DrawHeroAt(t, p, 1); },
                    {{83, 73, kGreen}, {177, 262, kRed}, {82, 100, kGrey}, {178, 100, kGrey}}},
         // Scale 0.5 spreading right: dx = 5, picture 110 x 95 from (135, 100).
         EntityCase{"FlameRightHalfGrown",
                    [](DrawTest& t, PlayState& p) { DrawFlameAt(t, p, 1, 0.5f); },
-                   {{135, 100, kYellow}, {244, 194, kYellow}, {134, 150, kGrey}, {245, 150, kGrey},
-                    {200, 99, kGrey}, {200, 195, kGrey}}},
+                   {{135, 100, kYellow},
+                    {244, 194, kYellow},
+                    {134, 150, kGrey},
+                    {245, 150, kGrey},
+                    {200, 99, kGrey},
+                    {200, 195, kGrey}}},
         // Spreading left: dx = 110, the right edge stays at x + 150.
         EntityCase{"FlameLeftHalfGrown",
                    [](DrawTest& t, PlayState& p) { DrawFlameAt(t, p, 0, 0.5f); },
@@ -165,27 +179,42 @@ INSTANTIATE_TEST_SUITE_P(
                    {{126, 150, kYellow}, {125, 150, kGrey}, {349, 150, kYellow}, {350, 150, kGrey}}},
         EntityCase{"FlameGrown",
                    [](DrawTest& t, PlayState& p) { DrawFlameAt(t, p, 1, 1.0f); },
-                   {{130, 100, kYellow}, {349, 289, kYellow}, {129, 150, kGrey}, {350, 150, kGrey},
-                    {200, 290, kGrey}}},
+                   {{130, 100, kYellow}, {349, 289, kYellow}, {129, 150, kGrey}, {350, 150, kGrey}, {200, 290, kGrey}}},
         EntityCase{"DoorIntactDrawsNothing",
                    [](DrawTest& t, PlayState& p) { DrawDoorAt(t, p, false, false); },
                    {{100, 100, kGrey}, {150, 150, kGrey}, {97, 88, kGrey}}},
         // The black opening, 77 x 138 at the door's corner, drawn opaque.
         EntityCase{"DoorBurntLeavesTheOpening",
                    [](DrawTest& t, PlayState& p) { DrawDoorAt(t, p, false, true); },
-                   {{100, 100, kBlack}, {176, 237, kBlack}, {177, 150, kGrey}, {150, 238, kGrey},
-                    {99, 150, kGrey}, {150, 99, kGrey}}},
+                   {{100, 100, kBlack},
+                    {176, 237, kBlack},
+                    {177, 150, kGrey},
+                    {150, 238, kGrey},
+                    {99, 150, kGrey},
+                    {150, 99, kGrey}}},
         // The explosion picture, 80 x 160 from (x - 3, y - 12), frame 3 in slot 73.
         EntityCase{"DoorExploding",
                    [](DrawTest& t, PlayState& p) { DrawDoorAt(t, p, true, false); },
-                   {{97, 88, kBlue}, {176, 247, kBlue}, {96, 100, kGrey}, {177, 100, kGrey},
-                    {100, 87, kGrey}, {100, 248, kGrey}}},
+                   {{97, 88, kBlue},
+                    {176, 247, kBlue},
+                    {96, 100, kGrey},
+                    {177, 100, kGrey},
+                    {100, 87, kGrey},
+                    {100, 248, kGrey}}},
         // The chunk 64 x 32 from (cx - 5, cy - 8); the rubble 80 x 40 from (x - 13, y - 220).
         EntityCase{"DebrisFalling",
                    [](DrawTest& t, PlayState& p) { DrawDebrisAt(t, p, true); },
-                   {{295, 242, kRed}, {358, 273, kRed}, {294, 250, kGrey}, {359, 250, kGrey},
-                    {300, 274, kGrey}, {287, 180, kGreen}, {366, 219, kGreen}, {286, 200, kGrey},
-                    {367, 200, kGrey}, {300, 220, kGrey}, {300, 179, kGrey}}},
+                   {{295, 242, kRed},
+                    {358, 273, kRed},
+                    {294, 250, kGrey},
+                    {359, 250, kGrey},
+                    {300, 274, kGrey},
+                    {287, 180, kGreen},
+                    {366, 219, kGreen},
+                    {286, 200, kGrey},
+                    {367, 200, kGrey},
+                    {300, 220, kGrey},
+                    {300, 179, kGrey}}},
         EntityCase{"DebrisRestingShowsOnlyTheRubble",
                    [](DrawTest& t, PlayState& p) { DrawDebrisAt(t, p, false); },
                    {{295, 242, kGrey}, {330, 260, kGrey}, {287, 180, kGreen}, {366, 219, kGreen}}}),
@@ -200,8 +229,14 @@ TEST_F(DrawTest, BackgroundTilesFollowTheCamera) {
     glDisable(GL_BLEND);
     play->drawBackground();
     // World (x, y) is on screen at (x - 100, y - 200); the tiles meet at world 512.
-    gltest::ExpectProbes({{10, 10, kRed}, {411, 311, kRed}, {412, 10, kGreen}, {799, 311, kGreen},
-                          {10, 312, kBlue}, {411, 599, kBlue}, {412, 312, kYellow}, {799, 599, kYellow}},
+    gltest::ExpectProbes({{10, 10, kRed},
+                          {411, 311, kRed},
+                          {412, 10, kGreen},
+                          {799, 311, kGreen},
+                          {10, 312, kBlue},
+                          {411, 599, kBlue},
+                          {412, 312, kYellow},
+                          {799, 599, kYellow}},
                          2);
 }
 
@@ -227,9 +262,9 @@ TEST_F(DrawTest, ObjectPassPaintsBoxesThenHeroThenFlames) {
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
     // On screen: box 77..156 x 60..139, hero 83..177 x 49..238, flame 70..289 x 70..259.
-    gltest::ExpectProbes({{80, 65, kRed}, {100, 65, kGreen}, {100, 100, kBlue}, {160, 55, kGreen},
-                          {290, 150, kGrey}, {60, 150, kGrey}},
-                         2);
+    gltest::ExpectProbes(
+        {{80, 65, kRed}, {100, 65, kGreen}, {100, 100, kBlue}, {160, 55, kGreen}, {290, 150, kGrey}, {60, 150, kGrey}},
+        2);
 }
 
 // Flames wholly off screen are left out of the pass; one that reaches a single pixel column or

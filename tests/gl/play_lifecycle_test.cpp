@@ -26,8 +26,8 @@ Names NamesOf(const PlayState& p) {
         if (t != 0) n.textures.push_back(t);
     }
     for (unsigned int i = 0; i < 16; ++i) n.lists.push_back(p.tileLists + i);
-    for (unsigned int first : {p.heroQuads, p.boxQuads, p.iconQuads, p.barQuads, p.doorQuads,
-                               p.doorwayQuads, p.flameQuads, p.chunkQuads, p.spotQuads, p.screenQuads}) {
+    for (unsigned int first : {p.heroQuads, p.boxQuads, p.iconQuads, p.barQuads, p.doorQuads, p.doorwayQuads,
+                               p.flameQuads, p.chunkQuads, p.spotQuads, p.screenQuads}) {
         n.lists.push_back(first);
         n.lists.push_back(first + 1);
     }
@@ -97,8 +97,8 @@ TEST_F(PlayTest, TwoHundredPlayThroughsLeaveNoNameChunkOrMemoryBehind) {
     const size_t lastLeast = *std::min_element(heap.end() - kWindow, heap.end());
     const long heapGrowth = static_cast<long>(lastLeast) - static_cast<long>(firstLeast);
     const long residentGrowth = ResidentBytes() - residentBefore;
-    std::printf("heap growth %ld bytes, resident growth %ld bytes over %d play-throughs\n", heapGrowth,
-                residentGrowth, kCycles);
+    std::printf("heap growth %ld bytes, resident growth %ld bytes over %d play-throughs\n", heapGrowth, residentGrowth,
+                kCycles);
     // The smallest thing a play-through owns, the 64 x 32 chunk picture (8 KB), leaked in each of
     // the 180 cycles between the two windows would be well over a megabyte.
     EXPECT_LT(heapGrowth, 512 * 1024);

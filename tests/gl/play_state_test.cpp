@@ -37,10 +37,10 @@ TEST_F(PlayTest, FirstUpdateTicksAtOnceAndTheHeroSeesTickOne) {
 
 struct PacingCase {
     const char* name;
-    bool counterWorks;     // the high-resolution counter can be read
-    int64_t callOffset;    // counter value at the call, past the last tick (counter cases)
-    int64_t step;          // counter (us) or millisecond advance per read
-    int64_t expectedGap;   // lastTickTime advance made by the update
+    bool counterWorks;  // the high-resolution counter can be read
+    int64_t callOffset;  // counter value at the call, past the last tick (counter cases)
+    int64_t step;  // counter (us) or millisecond advance per read
+    int64_t expectedGap;  // lastTickTime advance made by the update
 };
 
 void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
@@ -69,17 +69,16 @@ TEST_P(PacingTest, WaitsAtLeastTenMillisecondsAndTicksOnce) {
     EXPECT_EQ(play->counterNow, play->lastTickTime);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Play, PacingTest,
-    ::testing::Values(
-        // counts are microseconds: 10 ms is 10000
-        PacingCase{"MillisecondReads", true, 1000, 1000, 10000},
-        PacingCase{"ExactlyTenIsEnough", true, 9999, 1, 10000},
-        PacingCase{"CoarseReadsOvershoot", true, 3000, 3000, 12000},
-        PacingCase{"LateCallStillOneTick", true, 50000, 1000, 50000},
-        PacingCase{"MillisecondClockFallback", false, 1, 1, 10},
-        PacingCase{"LateFallbackStillOneTick", false, 75, 1, 75}),
-    [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Play, PacingTest,
+                         ::testing::Values(
+                             // counts are microseconds: 10 ms is 10000
+                             PacingCase{"MillisecondReads", true, 1000, 1000, 10000},
+                             PacingCase{"ExactlyTenIsEnough", true, 9999, 1, 10000},
+                             PacingCase{"CoarseReadsOvershoot", true, 3000, 3000, 12000},
+                             PacingCase{"LateCallStillOneTick", true, 50000, 1000, 50000},
+                             PacingCase{"MillisecondClockFallback", false, 1, 1, 10},
+                             PacingCase{"LateFallbackStillOneTick", false, 75, 1, 75}),
+                         [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
 
 // Everything of the world that a tick may change.
 struct WorldSnapshot {
@@ -90,8 +89,7 @@ struct WorldSnapshot {
     std::vector<int64_t> hazards;
 
     explicit WorldSnapshot(const PlayState& p)
-        : body(p.hero->body), frame(p.hero->frame), health(p.hero->health),
-          cameraX(p.camera->x), cameraY(p.camera->y) {
+        : body(p.hero->body), frame(p.hero->frame), health(p.hero->health), cameraX(p.camera->x), cameraY(p.camera->y) {
         for (const FallingDebris* d : p.debris) {
             if (!d) continue;
             hazards.insert(hazards.end(), {d->chunk->rect.y, d->chunk->falling, d->lastResetTick});
@@ -161,8 +159,8 @@ TEST_F(PlayTest, FireLoopPlaysUntilTheFireKillsTheHeroAndRestartsWithTheNextPlay
 
 struct DoorSoundCase {
     const char* name;
-    int doors;               // doors exploding in the same tick
-    bool channelBusy;        // channel 3 already plays another sound
+    int doors;  // doors exploding in the same tick
+    bool channelBusy;  // channel 3 already plays another sound
 };
 
 void PrintTo(const DoorSoundCase& c, std::ostream* os) { *os << c.name; }

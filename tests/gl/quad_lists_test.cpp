@@ -22,10 +22,10 @@ unsigned int QuadrantTexture() {
 struct QuadCase {
     const char* name;
     std::function<unsigned int()> build;  // returns the list to call
-    int lists;                            // how many names the builder took, for clean-up
-    int offset;                           // which of them to call
-    float tx, ty;                         // translation before the call
-    int x1, y1, x2, y2;                   // expected screen rectangle
+    int lists;  // how many names the builder took, for clean-up
+    int offset;  // which of them to call
+    float tx, ty;  // translation before the call
+    int x1, y1, x2, y2;  // expected screen rectangle
     Rgb lowerLeft, lowerRight, upperLeft, upperRight;
 };
 
@@ -40,26 +40,26 @@ void Draw(const QuadCase& c, unsigned int first, GLenum frontFace) {
 TEST(QuadLists, PlacementOrientationAndWinding) {
     const unsigned int texture = QuadrantTexture();
     const QuadCase cases[] = {
-        {"pair, normal: t = 0 at the bottom", [] { return BuildQuadPair(0, 0, 95, 190); }, 2, 0, 100, 100,
-         100, 100, 195, 290, kRed, kGreen, kBlue, kWhite},
-        {"pair, mirrored: left and right swapped", [] { return BuildQuadPair(0, 0, 95, 190); }, 2, 1, 100, 100,
-         100, 100, 195, 290, kGreen, kRed, kWhite, kBlue},
-        {"pair off the origin", [] { return BuildQuadPair(10, 20, 50, 80); }, 2, 0, 0, 0,
-         10, 20, 50, 80, kRed, kGreen, kBlue, kWhite},
-        {"pair off the origin, mirrored", [] { return BuildQuadPair(10, 20, 50, 80); }, 2, 1, 0, 0,
-         10, 20, 50, 80, kGreen, kRed, kWhite, kBlue},
-        {"single quad: first row at the top", [] { return BuildSingleQuad(0, 0, 256, 64); }, 1, 0, 412, 473,
-         412, 473, 668, 537, kBlue, kWhite, kRed, kGreen},
-        {"single quad 600 x 600 from the origin", [] { return BuildSingleQuad(0, 0, 600, 600); }, 1, 0, 0, 0,
-         0, 0, 600, 600, kBlue, kWhite, kRed, kGreen},
-        {"tile row 0, column 1", [] { return BuildTileLists(4, 4); }, 16, 1, -400, 50,
-         112, 50, 624, 562, kBlue, kWhite, kRed, kGreen},
-        {"tile row 1, column 0", [] { return BuildTileLists(4, 4); }, 16, 4, 100, -500,
-         100, 12, 612, 524, kBlue, kWhite, kRed, kGreen},
-        {"tile row 3, column 3", [] { return BuildTileLists(4, 4); }, 16, 15, -1400, -1500,
-         136, 36, 648, 548, kBlue, kWhite, kRed, kGreen},
-        {"tile row 1, column 2 of a 3 x 2 grid", [] { return BuildTileLists(3, 2); }, 6, 5, -900, -450,
-         124, 62, 636, 574, kBlue, kWhite, kRed, kGreen},
+        {"pair, normal: t = 0 at the bottom", [] { return BuildQuadPair(0, 0, 95, 190); }, 2, 0, 100, 100, 100, 100,
+         195, 290, kRed, kGreen, kBlue, kWhite},
+        {"pair, mirrored: left and right swapped", [] { return BuildQuadPair(0, 0, 95, 190); }, 2, 1, 100, 100, 100,
+         100, 195, 290, kGreen, kRed, kWhite, kBlue},
+        {"pair off the origin", [] { return BuildQuadPair(10, 20, 50, 80); }, 2, 0, 0, 0, 10, 20, 50, 80, kRed, kGreen,
+         kBlue, kWhite},
+        {"pair off the origin, mirrored", [] { return BuildQuadPair(10, 20, 50, 80); }, 2, 1, 0, 0, 10, 20, 50, 80,
+         kGreen, kRed, kWhite, kBlue},
+        {"single quad: first row at the top", [] { return BuildSingleQuad(0, 0, 256, 64); }, 1, 0, 412, 473, 412, 473,
+         668, 537, kBlue, kWhite, kRed, kGreen},
+        {"single quad 600 x 600 from the origin", [] { return BuildSingleQuad(0, 0, 600, 600); }, 1, 0, 0, 0, 0, 0, 600,
+         600, kBlue, kWhite, kRed, kGreen},
+        {"tile row 0, column 1", [] { return BuildTileLists(4, 4); }, 16, 1, -400, 50, 112, 50, 624, 562, kBlue, kWhite,
+         kRed, kGreen},
+        {"tile row 1, column 0", [] { return BuildTileLists(4, 4); }, 16, 4, 100, -500, 100, 12, 612, 524, kBlue,
+         kWhite, kRed, kGreen},
+        {"tile row 3, column 3", [] { return BuildTileLists(4, 4); }, 16, 15, -1400, -1500, 136, 36, 648, 548, kBlue,
+         kWhite, kRed, kGreen},
+        {"tile row 1, column 2 of a 3 x 2 grid", [] { return BuildTileLists(3, 2); }, 6, 5, -900, -450, 124, 62, 636,
+         574, kBlue, kWhite, kRed, kGreen},
     };
     for (const QuadCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -83,7 +83,7 @@ struct UploadCase {
     Bytes bytes;
     int width, height;
     GLint internalFormat;
-    GLenum sizeQuery;    // a channel that must hold 8 bits
+    GLenum sizeQuery;  // a channel that must hold 8 bits
     GLenum absentQuery;  // a channel the texture must not have
     std::vector<std::pair<int, std::array<int, 4>>> texels;  // texel index, RGBA as GL reads it back
 };
@@ -93,25 +93,86 @@ TEST_F(TextureTest, UploadsEachKindWithItsFormatAndParameters) {
     const Bytes colour = JpegBlocks({255, 0, 0}, {0, 0, 255});
     // GL reads luminance back into red only.
     const UploadCase cases[] = {
-        {"32-bit TGA: RGBA, alpha kept, rows as stored", "sprite.tga",
-         Tga(2, 2, 2, 32, {1, 2, 3, 0, 4, 5, 6, 128, 7, 8, 9, 255, 10, 11, 12, 64}), 2, 2, 4,
-         GL_TEXTURE_ALPHA_SIZE, GL_TEXTURE_LUMINANCE_SIZE,
+        {"32-bit TGA: RGBA, alpha kept, rows as stored",
+         "sprite.tga",
+         Tga(2, 2, 2, 32, {1, 2, 3, 0, 4, 5, 6, 128, 7, 8, 9, 255, 10, 11, 12, 64}),
+         2,
+         2,
+         4,
+         GL_TEXTURE_ALPHA_SIZE,
+         GL_TEXTURE_LUMINANCE_SIZE,
          {{0, {3, 2, 1, 0}}, {1, {6, 5, 4, 128}}, {2, {9, 8, 7, 255}}, {3, {12, 11, 10, 64}}}},
-        {"24-bit TGA: RGB", "flat.tga", Tga(2, 3, 1, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9}), 3, 1, 3,
-         GL_TEXTURE_BLUE_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, {3, 2, 1, 255}}, {2, {9, 8, 7, 255}}}},
-        {"16-bit TGA: RGB", "high.tga", Tga(2, 1, 1, 16, {0x1F, 0x7C}), 1, 1, 3, GL_TEXTURE_RED_SIZE,
-         GL_TEXTURE_ALPHA_SIZE, {{0, {248, 0, 248, 255}}}},
-        {"run-length TGA", "rle.tga", Tga(10, 3, 1, 24, {0x82, 1, 2, 3}), 3, 1, 3, GL_TEXTURE_GREEN_SIZE,
-         GL_TEXTURE_ALPHA_SIZE, {{0, {3, 2, 1, 255}}, {2, {3, 2, 1, 255}}}},
-        {"colour JPEG: row 0 is the top", "back.jpg", Jpeg(16, 16, 3, colour), 16, 16, 3,
-         GL_TEXTURE_RED_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, red}, {15, blue}, {16 * 15, blue}}},
-        {"grey JPEG: one luminance channel", "grey.jpg", Jpeg(16, 16, 1, JpegBlocks({255}, {0})), 16, 16, 1,
-         GL_TEXTURE_LUMINANCE_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, {255, 0, 0, 255}}, {255, {0, 0, 0, 255}}}},
-        {"two-channel JPEG: luminance and alpha", "two.jpg", Jpeg(16, 16, 2, JpegBlocks({255, 0}, {0, 255})), 16, 16, 2,
-         GL_TEXTURE_ALPHA_SIZE, GL_TEXTURE_RED_SIZE, {{0, {255, 0, 0, 0}}, {255, {0, 0, 0, 255}}}},
-        {".jpg before .tga in the name: read as JPEG", "a.jpg.tga", Jpeg(16, 16, 3, colour), 16, 16, 3,
-         GL_TEXTURE_RED_SIZE, GL_TEXTURE_ALPHA_SIZE, {{0, red}}},
-        {"BMP: bottom row first", "pic.bmp", Bmp(), 1, 2, 3, GL_TEXTURE_RED_SIZE, GL_TEXTURE_ALPHA_SIZE,
+        {"24-bit TGA: RGB",
+         "flat.tga",
+         Tga(2, 3, 1, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9}),
+         3,
+         1,
+         3,
+         GL_TEXTURE_BLUE_SIZE,
+         GL_TEXTURE_ALPHA_SIZE,
+         {{0, {3, 2, 1, 255}}, {2, {9, 8, 7, 255}}}},
+        {"16-bit TGA: RGB",
+         "high.tga",
+         Tga(2, 1, 1, 16, {0x1F, 0x7C}),
+         1,
+         1,
+         3,
+         GL_TEXTURE_RED_SIZE,
+         GL_TEXTURE_ALPHA_SIZE,
+         {{0, {248, 0, 248, 255}}}},
+        {"run-length TGA",
+         "rle.tga",
+         Tga(10, 3, 1, 24, {0x82, 1, 2, 3}),
+         3,
+         1,
+         3,
+         GL_TEXTURE_GREEN_SIZE,
+         GL_TEXTURE_ALPHA_SIZE,
+         {{0, {3, 2, 1, 255}}, {2, {3, 2, 1, 255}}}},
+        {"colour JPEG: row 0 is the top",
+         "back.jpg",
+         Jpeg(16, 16, 3, colour),
+         16,
+         16,
+         3,
+         GL_TEXTURE_RED_SIZE,
+         GL_TEXTURE_ALPHA_SIZE,
+         {{0, red}, {15, blue}, {16 * 15, blue}}},
+        {"grey JPEG: one luminance channel",
+         "grey.jpg",
+         Jpeg(16, 16, 1, JpegBlocks({255}, {0})),
+         16,
+         16,
+         1,
+         GL_TEXTURE_LUMINANCE_SIZE,
+         GL_TEXTURE_ALPHA_SIZE,
+         {{0, {255, 0, 0, 255}}, {255, {0, 0, 0, 255}}}},
+        {"two-channel JPEG: luminance and alpha",
+         "two.jpg",
+         Jpeg(16, 16, 2, JpegBlocks({255, 0}, {0, 255})),
+         16,
+         16,
+         2,
+         GL_TEXTURE_ALPHA_SIZE,
+         GL_TEXTURE_RED_SIZE,
+         {{0, {255, 0, 0, 0}}, {255, {0, 0, 0, 255}}}},
+        {".jpg before .tga in the name: read as JPEG",
+         "a.jpg.tga",
+         Jpeg(16, 16, 3, colour),
+         16,
+         16,
+         3,
+         GL_TEXTURE_RED_SIZE,
+         GL_TEXTURE_ALPHA_SIZE,
+         {{0, red}}},
+        {"BMP: bottom row first",
+         "pic.bmp",
+         Bmp(),
+         1,
+         2,
+         3,
+         GL_TEXTURE_RED_SIZE,
+         GL_TEXTURE_ALPHA_SIZE,
          {{0, {10, 20, 30, 255}}, {1, {40, 50, 60, 255}}}},
     };
     for (const UploadCase& c : cases) {
@@ -138,7 +199,8 @@ TEST_F(TextureTest, UploadsEachKindWithItsFormatAndParameters) {
         const Bytes texels = Texels(c.width, c.height);
         for (const auto& [index, rgba] : c.texels) {
             for (int k = 0; k < 4; ++k) {
-                EXPECT_NEAR(texels[static_cast<size_t>(index) * 4 + k], rgba[k], 3) << "texel " << index << " channel " << k;
+                EXPECT_NEAR(texels[static_cast<size_t>(index) * 4 + k], rgba[k], 3)
+                    << "texel " << index << " channel " << k;
             }
         }
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -156,10 +218,14 @@ TEST_F(TextureTest, SpriteAlphaReachesTheScreen) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2f(0, 0);
-    glTexCoord2f(1, 0); glVertex2f(800, 0);
-    glTexCoord2f(1, 1); glVertex2f(800, 600);
-    glTexCoord2f(0, 1); glVertex2f(0, 600);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(1, 0);
+    glVertex2f(800, 0);
+    glTexCoord2f(1, 1);
+    glVertex2f(800, 600);
+    glTexCoord2f(0, 1);
+    glVertex2f(0, 600);
     glEnd();
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ZERO);
@@ -170,7 +236,13 @@ TEST_F(TextureTest, SpriteAlphaReachesTheScreen) {
 
 TEST_F(TextureTest, FailuresLeaveTheVariableAndGlAlone) {
     const Bytes validTga = Tga(2, 1, 1, 24, {1, 2, 3});
-    struct Case { const char* name; const char* file; bool write; Bytes bytes; std::string err; };
+    struct Case {
+        const char* name;
+        const char* file;
+        bool write;
+        Bytes bytes;
+        std::string err;
+    };
     const Case cases[] = {
         {"upper-case extension matches nothing", "a.TGA", true, validTga, ""},
         {"unknown extension", "a.png", true, validTga, ""},

@@ -14,17 +14,17 @@ namespace testworld {
 namespace {
 constexpr int32_t kTopFloorLine = 1775;
 constexpr int32_t kFloorSpacing = 250;
-constexpr int32_t kStep = 3;             // units a walking tick
-constexpr int32_t kSpareTicks = 2;       // beyond the walk, when running past a warning
-constexpr int32_t kJumpTicks = 30;       // what a box in the way costs
-constexpr int32_t kLongestFuse = 229;    // what the faintest warning may still have to go
-constexpr int32_t kBurstTicks = 90;      // 18 pictures of 5 ticks
+constexpr int32_t kStep = 3;  // units a walking tick
+constexpr int32_t kSpareTicks = 2;  // beyond the walk, when running past a warning
+constexpr int32_t kJumpTicks = 30;  // what a box in the way costs
+constexpr int32_t kLongestFuse = 229;  // what the faintest warning may still have to go
+constexpr int32_t kBurstTicks = 90;  // 18 pictures of 5 ticks
 constexpr int32_t kReleaseHeight = 215;  // a release point above its floor line
 constexpr int32_t kChunkWidth = 54;
 // A chunk rests 70 ticks after landing and falls 20 more before it reaches a head; crossing
 // its column takes 30.
 constexpr int32_t kSafeAfterLanding = 56;
-constexpr int32_t kFireAtHand = 5;    // ticks: a chunk costs less than the fire
+constexpr int32_t kFireAtHand = 5;  // ticks: a chunk costs less than the fire
 constexpr int32_t kRoomToBack = 100;  // ticks of fire behind that leave room to back off
 
 bool SameFloor(const Rect& body, const Rect& thing) {
@@ -118,8 +118,8 @@ bool AssistPlayer::debrisHoldsBack(const Hero& hero, FallingDebris* const* debri
     return holds;
 }
 
-void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes,
-                         FallingDebris* const* debris, const FireGrid& fire, int32_t tick) {
+void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, FallingDebris* const* debris,
+                         const FireGrid& fire, int32_t tick) {
     const Rect body = hero.body;
     const int32_t floor = body.y > kTopFloorLine ? 0 : (kTopFloorLine - body.y) / kFloorSpacing + 1;
     const bool right = floor % 2 == 0 && floor < 7;

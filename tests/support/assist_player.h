@@ -19,8 +19,8 @@ public:
     // What he weighs besides the warnings; all off gives the plain stop-and-wait player.
     struct Judgement {
         bool runsPastFaintWarnings = true;  // a warning far from its burst leaves time to get by
-        bool fleesTheFire = true;           // a blast costs less than the fire reaching him first
-        bool watchesTheDebris = true;       // crosses under a release point just after its chunk landed
+        bool fleesTheFire = true;  // a blast costs less than the fire reaching him first
+        bool watchesTheDebris = true;  // crosses under a release point just after its chunk landed
     };
 
     AssistPlayer() = default;
@@ -31,8 +31,7 @@ public:
                const FireGrid& fire, int32_t tick);
 
 private:
-    bool doorHoldsBack(const Hero& hero, const ExplodingDoor& door, Box* const* boxes, bool right,
-                       int32_t tick) const;
+    bool doorHoldsBack(const Hero& hero, const ExplodingDoor& door, Box* const* boxes, bool right, int32_t tick) const;
     bool debrisHoldsBack(const Hero& hero, FallingDebris* const* debris, bool right, int32_t tick);
 
     Judgement judgement_;

@@ -24,7 +24,8 @@ struct Rgb {
 class World : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (int i = 0; i < 16; ++i) tiles_.push_back(assettest::Load(assettest::Numbered("pic/back/level1/", i, "jpg")));
+        for (int i = 0; i < 16; ++i)
+            tiles_.push_back(assettest::Load(assettest::Numbered("pic/back/level1/", i, "jpg")));
     }
     static void TearDownTestSuite() { tiles_.clear(); }
     static Rgb at(int x, int y) {
@@ -78,7 +79,8 @@ TEST_F(World, SlabsShowAlongEveryFloorLineAndUnderside) {
     for (const Line& l : lines) {
         if (l.x1 - l.x0 < 100) continue;
         bool underside = IsUnderside(l, lines);
-        SCOPED_TRACE(testing::Message() << (underside ? "underside" : "floor") << " y " << l.y0 << " x " << l.x0 << ".." << l.x1);
+        SCOPED_TRACE(testing::Message() << (underside ? "underside" : "floor") << " y " << l.y0 << " x " << l.x0 << ".."
+                                        << l.x1);
         for (int x = l.x0 + 6; x <= l.x1 - 6; x += 23) {
             int inside = underside ? l.y0 + 2 : l.y0 - 2;
             EXPECT_TRUE(structure(x, inside)) << "no slab at x " << x;

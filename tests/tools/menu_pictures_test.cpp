@@ -14,7 +14,8 @@ using assettest::Load;
 
 int Luma(const Image& img, int x, int rowFromTop) {
     return (Channel(img, x, rowFromTop, 0) * 299 + Channel(img, x, rowFromTop, 1) * 587 +
-            Channel(img, x, rowFromTop, 2) * 114) / 1000;
+            Channel(img, x, rowFromTop, 2) * 114) /
+           1000;
 }
 
 // The clickable face: pixels 8..248 across, 7..57 from the bottom; JPEG rows run top first.

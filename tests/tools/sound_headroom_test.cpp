@@ -19,7 +19,7 @@ const char* const kSounds[] = {"sfx/walk.wav", "sfx/hit.wav", "sfx/fire.wav", "s
 
 struct Loaded {
     Mix_Chunk* chunk = nullptr;
-    int peak = 0;         // largest |sample| of either channel
+    int peak = 0;  // largest |sample| of either channel
     Uint32 peakFrame = 0;  // the stereo frame that holds it
 };
 

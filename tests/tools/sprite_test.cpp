@@ -17,16 +17,21 @@ int Alpha(const Image& img, int x, int row) { return Channel(img, x, row, 3); }
 
 struct SpriteSet {
     const char* folder;
-    int first, last;          // numbered files first..last, or a single file when last < 0
-    double minOpaqueShare;    // share of the picture that must be fully opaque
+    int first, last;  // numbered files first..last, or a single file when last < 0
+    double minOpaqueShare;  // share of the picture that must be fully opaque
 };
 
 const SpriteSet kSprites[] = {
-    {"pic/hero/stay/", 0, 3, 0.04},   {"pic/hero/run/", 0, 14, 0.04},
-    {"pic/hero/jump/", 0, 11, 0.04},  {"pic/hero/couch/", 0, 16, 0.03},
-    {"pic/box/", 0, 1, 0.30},         {"pic/expdoor/", 0, 8, 0.05},
-    {"pic/expdoor/", 9, 17, 0.0},     {"pic/flame/", 0, 15, 0.08},
-    {"pic/wall/00.tga", 0, -1, 0.30}, {"pic/wall/01.tga", 0, -1, 0.10},
+    {"pic/hero/stay/", 0, 3, 0.04},
+    {"pic/hero/run/", 0, 14, 0.04},
+    {"pic/hero/jump/", 0, 11, 0.04},
+    {"pic/hero/couch/", 0, 16, 0.03},
+    {"pic/box/", 0, 1, 0.30},
+    {"pic/expdoor/", 0, 8, 0.05},
+    {"pic/expdoor/", 9, 17, 0.0},
+    {"pic/flame/", 0, 15, 0.08},
+    {"pic/wall/00.tga", 0, -1, 0.30},
+    {"pic/wall/01.tga", 0, -1, 0.10},
     {"pic/GUI/health.tga", 0, -1, 0.30},
 };
 

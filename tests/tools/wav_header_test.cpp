@@ -15,7 +15,7 @@ constexpr int kHeaderBytes = 44;
 struct Field {
     const char* name;
     size_t offset;
-    size_t size;    // 2 or 4 bytes, little-endian; 0 for a four-letter tag
+    size_t size;  // 2 or 4 bytes, little-endian; 0 for a four-letter tag
     uint32_t value;  // unused for a tag
     const char* tag;
 };

@@ -32,10 +32,9 @@ TEST(CommandLineTest, NoArgumentsIsThePlainGame) {
 }
 
 TEST(CommandLineTest, OwnOptionsAreReadAndGlutOptionsPassThroughInOrder) {
-    const CommandLine line = Parse({"-display", ":7", "--window", "--seed", "42", "-sync", "--assist",
-                                    "--record=run.demo", "--screenshot", "0:a.png",
-                                    "--screenshot=250:dir/b c.png", "--screenshot", "end:e.png", "-geometry",
-                                    "800x600+0+0"});
+    const CommandLine line =
+        Parse({"-display", ":7", "--window", "--seed", "42", "-sync", "--assist", "--record=run.demo", "--screenshot",
+               "0:a.png", "--screenshot=250:dir/b c.png", "--screenshot", "end:e.png", "-geometry", "800x600+0+0"});
     ASSERT_EQ(line.error, "");
     EXPECT_TRUE(line.window);
     EXPECT_TRUE(line.assist);
@@ -96,8 +95,8 @@ namespace {
 // The game may change to its data folder after reading the command line; the files named on it
 // still mean the folder it was started in.
 TEST(CommandLineTest, FileNamesAreAnchoredToTheStartingFolder) {
-    CommandLine line = Parse({"--record", "runs/a.demo", "--screenshot", "5:/tmp/abs.png",
-                              "--screenshot", "9:my shots/b.png"});
+    CommandLine line =
+        Parse({"--record", "runs/a.demo", "--screenshot", "5:/tmp/abs.png", "--screenshot", "9:my shots/b.png"});
     ASSERT_EQ(line.error, "");
     AnchorPaths(&line, "/home/player/my games");
     EXPECT_EQ(line.recordPath, "/home/player/my games/runs/a.demo");

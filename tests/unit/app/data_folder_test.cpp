@@ -33,8 +33,7 @@ TEST(DataFolderTest, FirstCandidateWithTheNewButtonWins) {
         {{}, ""},
         {{dir.path("missing"), dir.path("empty"), dir.path("half")}, ""},
         {{dir.path("dirnamed")}, ""},
-        {{dir.path("empty"), dir.path("half"), dir.path("with space"), dir.path("later")},
-         dir.path("with space")},
+        {{dir.path("empty"), dir.path("half"), dir.path("with space"), dir.path("later")}, dir.path("with space")},
         {{dir.path("later"), dir.path("with space")}, dir.path("later")},
     };
     for (const Case& c : kCases) {

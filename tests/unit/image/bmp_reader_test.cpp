@@ -27,13 +27,18 @@ TEST(BmpReaderTest, RowsComeOutBottomFirstAsRgb) {
     imagetest::TempDir dir;
     // Palette entries are B, G, R, 0; indices 0 and 1 on the bottom row, 2 and 0 on top.
     const Bytes palette = {0, 0, 255, 0, 255, 0, 0, 0, 10, 20, 30, 0};
-    struct Case { const char* name; Bytes file; int width; Bytes pixels; };
+    struct Case {
+        const char* name;
+        Bytes file;
+        int width;
+        Bytes pixels;
+    };
     const Case cases[] = {
-        {"24-bit, stored bottom row first", Bmp(3, 2, 24, {}, kBottomStored + kTopStored), 3,
-         kBottomRgb + kTopRgb},
-        {"24-bit, stored top row first", Bmp(3, -2, 24, {}, kTopStored + kBottomStored), 3,
-         kBottomRgb + kTopRgb},
-        {"8-bit palette", Bmp(2, 2, 8, palette, {0, 1, 0, 0, 2, 0, 0, 0}), 2,
+        {"24-bit, stored bottom row first", Bmp(3, 2, 24, {}, kBottomStored + kTopStored), 3, kBottomRgb + kTopRgb},
+        {"24-bit, stored top row first", Bmp(3, -2, 24, {}, kTopStored + kBottomStored), 3, kBottomRgb + kTopRgb},
+        {"8-bit palette",
+         Bmp(2, 2, 8, palette, {0, 1, 0, 0, 2, 0, 0, 0}),
+         2,
          {255, 0, 0, 0, 0, 255, 30, 20, 10, 255, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -70,7 +75,10 @@ Bytes Patched(size_t at, int bytes, uint32_t value) {
 }
 
 TEST(BmpReaderTest, HeadersSdlCannotReadSafelyAreRefusedBeforeItSeesThem) {
-    struct Case { const char* name; Bytes file; };
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
     const Case cases[] = {
         // SDL 1.2 built a surface of this depth and crashed converting it.
         {"1025 bits per pixel", Patched(28, 2, 1025)},
@@ -90,7 +98,8 @@ TEST(BmpReaderTest, HeadersSdlCannotReadSafelyAreRefusedBeforeItSeesThem) {
         {"pixels offset past the end", Patched(10, 4, 1000)},
         {"pixels offset inside the header", Patched(10, 4, 20)},
         {"more palette entries than 8 bits have", Bmp(2, 2, 8, Bytes(257 * 4, 1), Bytes(8, 0))},
-        {"cut inside the info header", [] {
+        {"cut inside the info header",
+         [] {
              Bytes file = Patched(0, 0, 0);
              file.resize(30);
              return file;
@@ -115,7 +124,11 @@ TEST(BmpReaderTest, OtherHeaderFormsStillLoad) {
     fields[30] = 3;
     fields[10] = 54 + 12;
     fields = fields + Bytes{0xff, 0, 0, 0, 0, 0xff, 0, 0, 0, 0, 0xff, 0} + Bytes{10, 20, 30, 0};
-    struct Case { const char* name; Bytes file; Bytes rgb; };
+    struct Case {
+        const char* name;
+        Bytes file;
+        Bytes rgb;
+    };
     const Case cases[] = {
         {"12-byte core header", core, {10, 20, 30}},
         {"32-bit bit fields", fields, {10, 20, 30}},

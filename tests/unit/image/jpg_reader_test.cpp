@@ -50,7 +50,10 @@ protected:
         testing::internal::CaptureStderr();
         ImagePtr image(LoadJPG(path.c_str()), DestroyImage);
         const std::string text = testing::internal::GetCapturedStderr();
-        if (err) *err = text; else EXPECT_EQ(text, "");
+        if (err)
+            *err = text;
+        else
+            EXPECT_EQ(text, "");
         return image;
     }
     imagetest::TempDir dir_;
@@ -131,8 +134,10 @@ Bytes WithMarkerChanged(Bytes file, unsigned char code, void (*change)(unsigned 
 // A frame header (SOF0) declaring width x height over a real 16 x 8 picture.
 template <int width, int height>
 void SetFrameSize(unsigned char* sof) {
-    sof[5] = height >> 8; sof[6] = height & 0xff;
-    sof[7] = width >> 8; sof[8] = width & 0xff;
+    sof[5] = height >> 8;
+    sof[6] = height & 0xff;
+    sof[7] = width >> 8;
+    sof[8] = width & 0xff;
 }
 
 Bytes Small() { return Jpeg(16, 8, 3, Bytes(16 * 8 * 3, 90), kQuality); }
@@ -147,7 +152,10 @@ std::string Escaped(const std::string& text) {
 }
 
 TEST_F(JpgReaderTest, FrameHeadersLargerThanAnyTextureAreRefusedBeforeDecoding) {
-    struct Case { const char* name; Bytes file; };
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
     const Case cases[] = {
         {"65500 x 65500", WithMarkerChanged(Small(), 0xC0, SetFrameSize<65500, 65500>)},
         {"30000 x 30000", WithMarkerChanged(Small(), 0xC0, SetFrameSize<30000, 30000>)},
@@ -182,7 +190,8 @@ std::vector<CorruptCase> CorruptFiles() {
         {"empty", Bytes{}, "Empty input file"},
         {"garbage", Bytes{'g', 'a', 'r', 'b', 'a', 'g', 'e', '!'}, "Not a JPEG file: starts with 0x67 0x61"},
         {"cut to 2 bytes", Bytes(good.begin(), good.begin() + 2), "JPEG datastream contains no image"},
-        {"cut to 300 bytes", Bytes(good.begin(), good.begin() + 300), "Invalid JPEG file structure: missing SOS marker"},
+        {"cut to 300 bytes", Bytes(good.begin(), good.begin() + 300),
+         "Invalid JPEG file structure: missing SOS marker"},
         {"broken quantisation table", WithMarkerChanged(good, 0xDB, [](unsigned char* dqt) { dqt[4] = 0x0F; }),
          "Bogus DQT index 15"},
     };
@@ -193,8 +202,8 @@ TEST_F(JpgReaderTest, FatalErrorsEndTheProgramNamingTheFile) {
         SCOPED_TRACE(c.name);
         const std::string path = dir_.write("broken.jpg", c.file);
         EXPECT_EXIT(LoadJPG(path.c_str()), testing::ExitedWithCode(1),
-                    "^(Premature end of JPEG file\n)?" + Escaped(c.message) + "\nUnable to load JPG File!: " +
-                        Escaped(path) + "\n$");
+                    "^(Premature end of JPEG file\n)?" + Escaped(c.message) +
+                        "\nUnable to load JPG File!: " + Escaped(path) + "\n$");
     }
 }
 

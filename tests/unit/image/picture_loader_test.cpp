@@ -103,7 +103,8 @@ TEST_P(PictureLoaderTest, FatalJpegEndsTheProgramAfterTheLinesBeforeIt) {
             PictureLoader loader(paths, threads);
             for (size_t i = 0; i < paths.size(); ++i) DestroyImage(loader.take(i));
         },
-        testing::ExitedWithCode(1), "^Unable to load TGA File!: [^\n]*before\\.tga\nNot a JPEG file[^\n]*\n"
+        testing::ExitedWithCode(1),
+        "^Unable to load TGA File!: [^\n]*before\\.tga\nNot a JPEG file[^\n]*\n"
         "Unable to load JPG File!: [^\n]*fake\\.jpg\n$");
 }
 

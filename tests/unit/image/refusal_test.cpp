@@ -61,15 +61,20 @@ TEST(RefusalTest, PathsThatAreNoRegularFileAreRefusedAtOnce) {
 
 TEST(RefusalTest, SidesAboveTheDisplaysLimitAreRefused) {
     imagetest::TempDir dir;
-    struct Case { const char* name; std::string path; Image* (*load)(const char*); const char* line; };
+    struct Case {
+        const char* name;
+        std::string path;
+        Image* (*load)(const char*);
+        const char* line;
+    };
     const std::vector<Case> cases = {
         {"TGA 65 wide", dir.write("wide.tga", testpictures::TgaHeader(2, 65, 1, 24) + testpictures::Bytes(65 * 3, 1)),
          LoadTGA, "Unable to load TGA File!: "},
         {"JPG 65 tall", dir.write("tall.jpg", testpictures::Jpeg(8, 65, 3, testpictures::Bytes(8 * 65 * 3, 1), 90)),
          LoadJPG, "Unable to load JPG File!: "},
         // The platform reader's refusals print nothing of their own.
-        {"BMP 65 wide", dir.write("wide.bmp", testpictures::Bmp(65, 1, 24, {}, testpictures::Bytes(196, 1))),
-         LoadBMP, ""},
+        {"BMP 65 wide", dir.write("wide.bmp", testpictures::Bmp(65, 1, 24, {}, testpictures::Bytes(196, 1))), LoadBMP,
+         ""},
     };
     SetLargestPictureSide(64);
     for (const Case& c : cases) {

@@ -25,8 +25,12 @@ Bytes Repeat(const Bytes& part, size_t times) {
 }
 
 // Pixel i of a generated picture, as the file stores it (B, G, R) and as it must come out (R, G, B).
-Bytes FileBgr(int i) { return {static_cast<unsigned char>(i), static_cast<unsigned char>(100 + i), static_cast<unsigned char>(200 - i)}; }
-Bytes OutRgb(int i) { return {static_cast<unsigned char>(200 - i), static_cast<unsigned char>(100 + i), static_cast<unsigned char>(i)}; }
+Bytes FileBgr(int i) {
+    return {static_cast<unsigned char>(i), static_cast<unsigned char>(100 + i), static_cast<unsigned char>(200 - i)};
+}
+Bytes OutRgb(int i) {
+    return {static_cast<unsigned char>(200 - i), static_cast<unsigned char>(100 + i), static_cast<unsigned char>(i)};
+}
 
 Bytes Sequence(Bytes (*pixel)(int), int from, int count) {
     Bytes out;
@@ -37,7 +41,7 @@ Bytes Sequence(Bytes (*pixel)(int), int from, int count) {
     return out;
 }
 
-const Bytes kP = {10, 20, 30}, kQ = {40, 50, 60}, kR = {70, 80, 90};   // B, G, R in the file
+const Bytes kP = {10, 20, 30}, kQ = {40, 50, 60}, kR = {70, 80, 90};  // B, G, R in the file
 const Bytes kPo = {30, 20, 10}, kQo = {60, 50, 40}, kRo = {90, 80, 70};  // R, G, B out
 const Bytes kZero3 = {0, 0, 0};
 
@@ -89,33 +93,45 @@ struct PictureCase {
 
 TEST_F(TgaReaderTest, UncompressedPixels) {
     Bytes colourMapped = TgaHeader(2, 2, 1, 24);
-    colourMapped[1] = 1;                       // a colour map is present...
-    colourMapped[5] = 3;                       // ...with 3 entries
-    colourMapped[7] = 24;                      // of 24 bits: 9 bytes before the pixels
+    colourMapped[1] = 1;  // a colour map is present...
+    colourMapped[5] = 3;  // ...with 3 entries
+    colourMapped[7] = 24;  // of 24 bits: 9 bytes before the pixels
     Bytes wideMap = TgaHeader(2, 1, 1, 32);
     wideMap[1] = 1;
     wideMap[5] = 1;
-    wideMap[7] = 15;                           // 15-bit entries take 2 bytes each
+    wideMap[7] = 15;  // 15-bit entries take 2 bytes each
     const PictureCase cases[] = {
-        {"24-bit: B, G, R become R, G, B; rows stay in file order", TgaHeader(2, 2, 2, 24) + kP + kQ + kR + kP,
-         3, 2, 2, kPo + kQo + kRo + kPo},
-        {"32-bit: alpha stays in place", TgaHeader(2, 2, 1, 32) + Bytes{1, 2, 3, 4, 5, 6, 7, 8},
-         4, 2, 1, {3, 2, 1, 4, 7, 6, 5, 8}},
+        {"24-bit: B, G, R become R, G, B; rows stay in file order", TgaHeader(2, 2, 2, 24) + kP + kQ + kR + kP, 3, 2, 2,
+         kPo + kQo + kRo + kPo},
+        {"32-bit: alpha stays in place",
+         TgaHeader(2, 2, 1, 32) + Bytes{1, 2, 3, 4, 5, 6, 7, 8},
+         4,
+         2,
+         1,
+         {3, 2, 1, 4, 7, 6, 5, 8}},
         // Four pixels go through the swap together and the fifth alone: both keep alpha.
         {"32-bit row of five: every pixel keeps its alpha",
          TgaHeader(2, 5, 1, 32) + Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
-         4, 5, 1, {3, 2, 1, 4, 7, 6, 5, 8, 11, 10, 9, 12, 15, 14, 13, 16, 19, 18, 17, 20}},
-        {"top-left origin bit: rows are still not reordered", TgaHeader(2, 1, 2, 24, 0, 0x20) + kP + kQ,
-         3, 1, 2, kPo + kQo},
+         4,
+         5,
+         1,
+         {3, 2, 1, 4, 7, 6, 5, 8, 11, 10, 9, 12, 15, 14, 13, 16, 19, 18, 17, 20}},
+        {"top-left origin bit: rows are still not reordered", TgaHeader(2, 1, 2, 24, 0, 0x20) + kP + kQ, 3, 1, 2,
+         kPo + kQo},
         {"five ID bytes are skipped", TgaHeader(2, 1, 1, 24, 5) + Bytes{'A', 'B', 'C', 'D', 'E'} + kP, 3, 1, 1, kPo},
         {"ID of 255 bytes is skipped", TgaHeader(2, 1, 1, 24, 255) + Bytes(255, 0xEE) + kQ, 3, 1, 1, kQo},
         {"colour map entries are not read as pixels", colourMapped + Bytes(9, 0xCC) + kP + kQ, 3, 2, 1, kPo + kQo},
         {"15-bit colour map entries round up to bytes", wideMap + Bytes{0xCC, 0xCC, 1, 2, 3, 4}, 4, 1, 1, {3, 2, 1, 4}},
-        {"a colour map type other than 1 has no map to skip", [] {
+        {"a colour map type other than 1 has no map to skip",
+         [] {
              Bytes h = TgaHeader(2, 1, 1, 24);
-             h[1] = 2; h[5] = 9; h[7] = 24;
+             h[1] = 2;
+             h[5] = 9;
+             h[7] = 24;
              return h;
-         }() + kR, 3, 1, 1, kRo},
+         }() +
+             kR,
+         3, 1, 1, kRo},
         {"widest accepted side", TgaHeader(2, 16384, 1, 24) + Sequence(FileBgr, 0, 16384), 3, 16384, 1,
          Sequence(OutRgb, 0, 16384)},
     };
@@ -133,20 +149,22 @@ TEST_F(TgaReaderTest, ImageTypesOtherThanRunLengthReadAsUncompressed) {
 }
 
 TEST_F(TgaReaderTest, SixteenBitPixelsExpandToThreeChannels) {
-    struct Case { unsigned value; Bytes rgb; };
+    struct Case {
+        unsigned value;
+        Bytes rgb;
+    };
     const Case cases[] = {
-        {0x7FFF, {248, 248, 248}},   // all fifteen colour bits
-        {0x8000, {0, 0, 0}},         // only the unused top bit
-        {0x001F, {0, 0, 248}},       // low five bits are blue
-        {0x03E0, {0, 248, 0}},
-        {0x7C00, {248, 0, 0}},       // bits 10 to 14 are red
-        {0x0421, {8, 8, 8}},         // the lowest bit of each channel
+        {0x7FFF, {248, 248, 248}},  // all fifteen colour bits
+        {0x8000, {0, 0, 0}},  // only the unused top bit
+        {0x001F, {0, 0, 248}},  // low five bits are blue
+        {0x03E0, {0, 248, 0}},     {0x7C00, {248, 0, 0}},  // bits 10 to 14 are red
+        {0x0421, {8, 8, 8}},  // the lowest bit of each channel
         {0xFFFF, {248, 248, 248}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const Bytes file = TgaHeader(2, 1, 1, 16) + Bytes{static_cast<unsigned char>(c.value & 0xff),
-                                                       static_cast<unsigned char>(c.value >> 8)};
+        const Bytes file = TgaHeader(2, 1, 1, 16) +
+                           Bytes{static_cast<unsigned char>(c.value & 0xff), static_cast<unsigned char>(c.value >> 8)};
         expectImage(file, 3, 1, 1, c.rgb);
     }
     // Values follow each other in file order.
@@ -157,19 +175,23 @@ TEST_F(TgaReaderTest, SixteenBitPixelsExpandToThreeChannels) {
 TEST_F(TgaReaderTest, RunLengthPackets) {
     const Bytes p32 = {1, 2, 3, 4}, q32 = {5, 6, 7, 8};
     const PictureCase cases[] = {
-        {"0x00 is one raw pixel, 0x80 a run of one", TgaHeader(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80} + kQ,
-         3, 2, 1, kPo + kQo},
-        {"0x7F is 128 raw pixels", TgaHeader(10, 128, 1, 24) + Bytes{0x7F} + Sequence(FileBgr, 0, 128),
-         3, 128, 1, Sequence(OutRgb, 0, 128)},
+        {"0x00 is one raw pixel, 0x80 a run of one", TgaHeader(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80} + kQ, 3,
+         2, 1, kPo + kQo},
+        {"0x7F is 128 raw pixels", TgaHeader(10, 128, 1, 24) + Bytes{0x7F} + Sequence(FileBgr, 0, 128), 3, 128, 1,
+         Sequence(OutRgb, 0, 128)},
         {"0xFF is a run of 128", TgaHeader(10, 64, 2, 24) + Bytes{0xFF} + kR, 3, 64, 2, Repeat(kRo, 128)},
-        {"a run reads its value once", TgaHeader(10, 3, 1, 24) + Bytes{0x81} + kP + Bytes{0x00} + kQ,
-         3, 3, 1, kPo + kPo + kQo},
-        {"a run continues into the next row", TgaHeader(10, 2, 2, 24) + Bytes{0x82} + kP + Bytes{0x00} + kQ,
-         3, 2, 2, kPo + kPo + kPo + kQo},
-        {"a raw packet continues into the next row", TgaHeader(10, 2, 2, 24) + Bytes{0x02} + kP + kQ + kR + Bytes{0x80} + kP,
-         3, 2, 2, kPo + kQo + kRo + kPo},
-        {"32-bit runs keep alpha", TgaHeader(10, 3, 1, 32) + Bytes{0x81} + p32 + Bytes{0x00} + q32,
-         4, 3, 1, {3, 2, 1, 4, 3, 2, 1, 4, 7, 6, 5, 8}},
+        {"a run reads its value once", TgaHeader(10, 3, 1, 24) + Bytes{0x81} + kP + Bytes{0x00} + kQ, 3, 3, 1,
+         kPo + kPo + kQo},
+        {"a run continues into the next row", TgaHeader(10, 2, 2, 24) + Bytes{0x82} + kP + Bytes{0x00} + kQ, 3, 2, 2,
+         kPo + kPo + kPo + kQo},
+        {"a raw packet continues into the next row",
+         TgaHeader(10, 2, 2, 24) + Bytes{0x02} + kP + kQ + kR + Bytes{0x80} + kP, 3, 2, 2, kPo + kQo + kRo + kPo},
+        {"32-bit runs keep alpha",
+         TgaHeader(10, 3, 1, 32) + Bytes{0x81} + p32 + Bytes{0x00} + q32,
+         4,
+         3,
+         1,
+         {3, 2, 1, 4, 3, 2, 1, 4, 7, 6, 5, 8}},
         {"a run of 128 at the last pixel fills only that pixel",
          TgaHeader(10, 3, 1, 24) + Bytes{0x01} + kP + kQ + Bytes{0xFF} + kR, 3, 3, 1, kPo + kQo + kRo},
         {"a raw packet of 128 on a 2-pixel image keeps the first two",
@@ -177,10 +199,12 @@ TEST_F(TgaReaderTest, RunLengthPackets) {
         {"packets after the last pixel are ignored",
          TgaHeader(10, 1, 1, 24) + Bytes{0x00} + kP + Bytes{0xFF} + kQ + Bytes{0x7F}, 3, 1, 1, kPo},
         {"file cut inside a raw packet: whole pixels kept, the partial one padded with 0, the rest 0",
-         TgaHeader(10, 4, 1, 24) + Bytes{0x03} + kP + kQ + Bytes{70, 80}, 3, 4, 1, kPo + kQo + Bytes{0, 80, 70} + kZero3},
+         TgaHeader(10, 4, 1, 24) + Bytes{0x03} + kP + kQ + Bytes{70, 80}, 3, 4, 1,
+         kPo + kQo + Bytes{0, 80, 70} + kZero3},
         {"file cut inside a run's value", TgaHeader(10, 3, 1, 24) + Bytes{0x00} + kP + Bytes{0x81, 10, 20}, 3, 3, 1,
          kPo + Bytes{0, 20, 10, 0, 20, 10}},
-        {"file cut after a packet header", TgaHeader(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80}, 3, 2, 1, kPo + kZero3},
+        {"file cut after a packet header", TgaHeader(10, 2, 1, 24) + Bytes{0x00} + kP + Bytes{0x80}, 3, 2, 1,
+         kPo + kZero3},
         {"257 pixels from the fewest bytes that can hold them: three runs",
          TgaHeader(10, 257, 1, 24) + Bytes{0xFF} + kP + Bytes{0xFF} + kP + Bytes{0x80} + kQ, 3, 257, 1,
          Repeat(kPo, 256) + kQo},
@@ -192,17 +216,25 @@ TEST_F(TgaReaderTest, RunLengthPackets) {
 }
 
 TEST_F(TgaReaderTest, SizesTheFileCannotHoldAreRefusedWithTheFailureLine) {
-    struct Case { const char* name; Bytes file; };
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
     std::vector<Case> cases = {
         {"24-bit body one byte short", TgaHeader(2, 2, 1, 24) + kP + Bytes{40, 50}},
         {"32-bit body one byte short: alpha missing", TgaHeader(2, 1, 1, 32) + Bytes{1, 2, 3}},
         {"16-bit body missing", TgaHeader(2, 2, 2, 16)},
         {"ID length 255 on a short file", TgaHeader(2, 2, 2, 24, 255) + Bytes(20, 0xEE)},
-        {"colour map longer than the file", [] {
+        {"colour map longer than the file",
+         [] {
              Bytes h = TgaHeader(2, 1, 1, 24);
-             h[1] = 1; h[5] = 0xff; h[6] = 0xff; h[7] = 32;
+             h[1] = 1;
+             h[5] = 0xff;
+             h[6] = 0xff;
+             h[7] = 32;
              return h;
-         }() + kP},
+         }() +
+             kP},
         {"run-length with no pixel data", TgaHeader(10, 2, 1, 32)},
         // Three packets at the most are needed for 257 pixels, 4 bytes each: one byte short.
         {"run-length one byte short of the fewest packets", TgaHeader(10, 257, 1, 24) + Bytes(11, 0xFF)},
@@ -239,7 +271,10 @@ TEST_F(TgaReaderTest, HeaderCutAtEveryLength) {
 }
 
 TEST_F(TgaReaderTest, HeadersWithNoUsablePictureGiveNoImage) {
-    struct Case { const char* name; Bytes file; };
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
     std::vector<Case> cases = {
         {"width 0", TgaHeader(2, 0, 4, 24) + kP},
         {"height 0", TgaHeader(2, 4, 0, 32) + kP},
@@ -278,12 +313,12 @@ size_t OpenDescriptors() {
 TEST_F(TgaReaderTest, FilesAreClosedOnEveryPath) {
     const size_t before = OpenDescriptors();
     ASSERT_GT(before, 0u);
-    EXPECT_EQ(load(TgaHeader(2, 1, 1, 8) + Bytes{0}), nullptr);         // 8-bit: no picture
+    EXPECT_EQ(load(TgaHeader(2, 1, 1, 8) + Bytes{0}), nullptr);  // 8-bit: no picture
     EXPECT_NE(load(TgaHeader(2, 1, 1, 24) + kP), nullptr);
     EXPECT_NE(load(TgaHeader(10, 1, 1, 24) + Bytes{0x80} + kP), nullptr);
     EXPECT_EQ(load(Bytes{1, 2, 3}), nullptr);
-    expectRefused(TgaHeader(2, 4, 4, 24));                             // uncompressed, short
-    expectRefused(TgaHeader(10, 300, 1, 24) + Bytes{0xFF, 1, 2, 3});    // run-length, short
+    expectRefused(TgaHeader(2, 4, 4, 24));  // uncompressed, short
+    expectRefused(TgaHeader(10, 300, 1, 24) + Bytes{0xFF, 1, 2, 3});  // run-length, short
     EXPECT_EQ(OpenDescriptors(), before);
 }
 

@@ -53,8 +53,7 @@ TEST(DemoTest, ReadsEveryFieldAndWritesTheSameText) {
 TEST(DemoTest, AnEmptyRunAndTheLargestSeedAreDemosToo) {
     Demo demo;
     std::string error;
-    ASSERT_TRUE(Demo::Parse("velmor-demo 1\ngame 1.0.0\nseed 4294967295\nend 0\n", kVersion, &demo, &error))
-        << error;
+    ASSERT_TRUE(Demo::Parse("velmor-demo 1\ngame 1.0.0\nseed 4294967295\nend 0\n", kVersion, &demo, &error)) << error;
     EXPECT_EQ(demo.seed, 4294967295u);
     EXPECT_EQ(demo.ticks, 0);
     EXPECT_TRUE(demo.changes.empty());
@@ -83,7 +82,8 @@ TEST(DemoTest, BrokenDemosAreRefusedWithOneLineThatSaysWhy) {
         {"garbage", "\x89PNG\r\n\x1a\n\0\0\0", "not a Velmor demo"},
         {"other format", "velmor-demo 2\ngame 1.0.0\nseed 79\nend 5\n", "demo format 2, this game reads format 1"},
         {"format not a number", "velmor-demo one\ngame 1.0.0\nseed 1\nend 5\n", "format version 'one'"},
-        {"other game version", "velmor-demo 1\ngame 0.9.0\nseed 79\nend 5\n", "recorded by Velmor 0.9.0, this is Velmor 1.0.0"},
+        {"other game version", "velmor-demo 1\ngame 0.9.0\nseed 79\nend 5\n",
+         "recorded by Velmor 0.9.0, this is Velmor 1.0.0"},
         {"no game line", "velmor-demo 1\nseed 79\nend 5\n", "line 2: expected 'game"},
         {"seed missing", "velmor-demo 1\ngame 1.0.0\nend 5\n", "line 3: expected 'seed"},
         {"seed negative", "velmor-demo 1\ngame 1.0.0\nseed -1\nend 5\n", "the seed '-1'"},

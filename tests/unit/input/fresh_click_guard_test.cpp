@@ -15,18 +15,25 @@ constexpr int kDown = 0, kUp = 1;  // GLUT_DOWN, GLUT_UP
 struct GuardCase {
     const char* name;
     std::function<void()> before;  // events before the guard is made
-    std::function<void()> after;   // events between its making and the update
+    std::function<void()> after;  // events between its making and the update
     bool fresh;
 };
 
 TEST(FreshClickGuard, BelievesOnlyAFlagItSawCome) {
     const GuardCase cases[] = {
         {"no flag at all", [] {}, [] {}, true},
-        {"a click left over from before", [] { OnMouseButton(0, kDown, 540, 95); OnMouseButton(0, kUp, 540, 95); },
+        {"a click left over from before",
+         [] {
+             OnMouseButton(0, kDown, 540, 95);
+             OnMouseButton(0, kUp, 540, 95);
+         },
          [] {}, false},
-        {"the left-over flag cleared by motion, then a new click",
-         [] { OnMouseButton(0, kUp, 540, 95); },
-         [] { OnPassiveMotion(541, 95); OnMouseButton(0, kDown, 541, 95); }, true},
+        {"the left-over flag cleared by motion, then a new click", [] { OnMouseButton(0, kUp, 540, 95); },
+         [] {
+             OnPassiveMotion(541, 95);
+             OnMouseButton(0, kDown, 541, 95);
+         },
+         true},
         {"a new press without moving: the flag never cleared, but an event came",
          [] { OnMouseButton(0, kUp, 540, 95); }, [] { OnMouseButton(0, kDown, 540, 95); }, true},
         {"a wheel step is no button event", [] { OnMouseButton(0, kUp, 540, 95); },

@@ -38,9 +38,17 @@ TEST(GamepadMapping, StatesToKeysAndCommands) {
          {Pad([](GamepadState& s) { s.stickX = 20000; }), Pad([](GamepadState& s) { s.stickX = 30000; }), kRest},
          {{{kRight}, {}, false, 1, false}, {{}, {}, false, 0, false}, {{}, {kRight}, false, 0, false}}},
         {"drift inside the dead zone is no direction",
-         {Pad([](GamepadState& s) { s.stickX = -16000; s.stickY = 16000; })}, {{{}, {}, false, 0, false}}},
+         {Pad([](GamepadState& s) {
+             s.stickX = -16000;
+             s.stickY = 16000;
+         })},
+         {{{}, {}, false, 0, false}}},
         {"the d-pad left and down, together",
-         {Pad([](GamepadState& s) { s.hatX = -1; s.hatY = 1; })}, {{{kLeft, kDown}, {}, false, 0, false}}},
+         {Pad([](GamepadState& s) {
+             s.hatX = -1;
+             s.hatY = 1;
+         })},
+         {{{kLeft, kDown}, {}, false, 0, false}}},
         {"stick up or d-pad up is Up and a move towards New",
          {Pad([](GamepadState& s) { s.stickY = -32768; }), Pad([](GamepadState& s) { s.hatY = -1; })},
          {{{kUp}, {}, false, -1, false}, {{}, {}, false, 0, false}}},
@@ -48,17 +56,24 @@ TEST(GamepadMapping, StatesToKeysAndCommands) {
          {Pad([](GamepadState& s) { s.buttons[0] = true; }), Pad([](GamepadState& s) { s.buttons[0] = true; }), kRest},
          {{{kUp}, {}, false, 0, true}, {{}, {}, false, 0, false}, {{}, {kUp}, false, 0, false}}},
         {"another face button presses in the menu but does not jump",
-         {Pad([](GamepadState& s) { s.buttons[2] = true; })}, {{{}, {}, false, 0, true}}},
-        {"Back holds Esc", {Pad([](GamepadState& s) { s.buttons[kPadBack] = true; }), kRest},
+         {Pad([](GamepadState& s) { s.buttons[2] = true; })},
+         {{{}, {}, false, 0, true}}},
+        {"Back holds Esc",
+         {Pad([](GamepadState& s) { s.buttons[kPadBack] = true; }), kRest},
          {{{kEsc}, {}, false, 0, false}, {{}, {kEsc}, false, 0, false}}},
         {"Start pauses once per press",
-         {Pad([](GamepadState& s) { s.buttons[kPadStart] = true; }), Pad([](GamepadState& s) { s.buttons[kPadStart] = true; }),
-          kRest, Pad([](GamepadState& s) { s.buttons[kPadStart] = true; })},
+         {Pad([](GamepadState& s) { s.buttons[kPadStart] = true; }),
+          Pad([](GamepadState& s) { s.buttons[kPadStart] = true; }), kRest,
+          Pad([](GamepadState& s) { s.buttons[kPadStart] = true; })},
          {{{}, {}, true, 0, false}, {{}, {}, false, 0, false}, {{}, {}, false, 0, false}, {{}, {}, true, 0, false}}},
         {"from up straight to down is a move each way",
          {Pad([](GamepadState& s) { s.hatY = -1; }), Pad([](GamepadState& s) { s.hatY = 1; })},
          {{{kUp}, {}, false, -1, false}, {{kDown}, {kUp}, false, 1, false}}},
-        {"up and right at once is no menu move", {Pad([](GamepadState& s) { s.hatY = -1; s.hatX = 1; })},
+        {"up and right at once is no menu move",
+         {Pad([](GamepadState& s) {
+             s.hatY = -1;
+             s.hatX = 1;
+         })},
          {{{kUp, kRight}, {}, false, 0, false}}},
     };
     for (const PadCase& c : cases) {

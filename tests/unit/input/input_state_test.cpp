@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kLeft = 100, kUp = 101, kRight = 102, kDown = 103;  // GLUT special codes
-constexpr int kButtonDown = 0, kButtonUp = 1;                      // GLUT_DOWN, GLUT_UP
+constexpr int kButtonDown = 0, kButtonUp = 1;  // GLUT_DOWN, GLUT_UP
 
 struct KeyCase {
     const char* name;
@@ -26,26 +26,71 @@ protected:
 TEST_F(InputStateTest, KeyTableAfterEvents) {
     const KeyCase cases[] = {
         {"arrow and letter share an entry: releasing d clears a held left arrow",
-         [] { OnSpecialDown(kLeft, 0, 0); OnKeyDown('d', 0, 0); OnKeyUp('d', 0, 0); }, {}},
+         [] {
+             OnSpecialDown(kLeft, 0, 0);
+             OnKeyDown('d', 0, 0);
+             OnKeyUp('d', 0, 0);
+         },
+         {}},
         {"the next key-down of either key sets the entry again",
-         [] { OnSpecialDown(kLeft, 0, 0); OnKeyDown('d', 0, 0); OnKeyUp('d', 0, 0); OnSpecialDown(kLeft, 0, 0); },
+         [] {
+             OnSpecialDown(kLeft, 0, 0);
+             OnKeyDown('d', 0, 0);
+             OnKeyUp('d', 0, 0);
+             OnSpecialDown(kLeft, 0, 0);
+         },
          {kLeft}},
         {"letters e f g are the up, right and down arrows",
-         [] { OnKeyDown('e', 5, 6); OnKeyDown('f', 0, 0); OnKeyDown('g', 0, 0); }, {kUp, kRight, kDown}},
+         [] {
+             OnKeyDown('e', 5, 6);
+             OnKeyDown('f', 0, 0);
+             OnKeyDown('g', 0, 0);
+         },
+         {kUp, kRight, kDown}},
         {"a letter's release clears the arrow set through the special callback",
-         [] { OnSpecialDown(kRight, 0, 0); OnSpecialDown(kUp, 0, 0); OnKeyUp('f', 0, 0); }, {kUp}},
+         [] {
+             OnSpecialDown(kRight, 0, 0);
+             OnSpecialDown(kUp, 0, 0);
+             OnKeyUp('f', 0, 0);
+         },
+         {kUp}},
         {"shifted letters leave the arrow entries alone",
-         [] { OnKeyDown('D', 0, 0); OnKeyDown('E', 0, 0); OnKeyDown('F', 0, 0); OnKeyDown('G', 0, 0); },
+         [] {
+             OnKeyDown('D', 0, 0);
+             OnKeyDown('E', 0, 0);
+             OnKeyDown('F', 0, 0);
+             OnKeyDown('G', 0, 0);
+         },
          {'D', 'E', 'F', 'G'}},
         {"Esc through the keyboard callback", [] { OnKeyDown(27, 0, 0); }, {27}},
         {"code 27 through the special callback is the same entry",
-         [] { OnSpecialDown(27, 0, 0); OnKeyUp(27, 0, 0); OnSpecialDown(27, 0, 0); }, {27}},
+         [] {
+             OnSpecialDown(27, 0, 0);
+             OnKeyUp(27, 0, 0);
+             OnSpecialDown(27, 0, 0);
+         },
+         {27}},
         {"the top byte value has an entry", [] { OnKeyDown(0xff, 0, 0); }, {255}},
-        {"F1 shares entry 1 with control-A", [] { OnSpecialDown(1, 0, 0); OnKeyDown(1, 0, 0); }, {1}},
+        {"F1 shares entry 1 with control-A",
+         [] {
+             OnSpecialDown(1, 0, 0);
+             OnKeyDown(1, 0, 0);
+         },
+         {1}},
         {"codes outside the table are ignored",
-         [] { PressKey(256); PressKey(-1); PressKey(1000); OnSpecialDown(300, 0, 0); }, {}},
+         [] {
+             PressKey(256);
+             PressKey(-1);
+             PressKey(1000);
+             OnSpecialDown(300, 0, 0);
+         },
+         {}},
         {"mouse events do not touch keys",
-         [] { OnMouseButton(0, kButtonDown, 1, 2); OnPassiveMotion(100, 101); }, {}},
+         [] {
+             OnMouseButton(0, kButtonDown, 1, 2);
+             OnPassiveMotion(100, 101);
+         },
+         {}},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,28 +114,53 @@ struct MouseCase {
 
 TEST_F(InputStateTest, MouseAfterEvents) {
     const MouseCase cases[] = {
-        {"a press stores the position and sets its flag", [] { OnMouseButton(0, kButtonDown, 421, 71); },
-         421, 71, true, false, false},
+        {"a press stores the position and sets its flag", [] { OnMouseButton(0, kButtonDown, 421, 71); }, 421, 71, true,
+         false, false},
         {"the release leaves the flag set and stores where it happened",
-         [] { OnMouseButton(0, kButtonDown, 10, 20); OnMouseButton(0, kButtonUp, 430, 80); },
+         [] {
+             OnMouseButton(0, kButtonDown, 10, 20);
+             OnMouseButton(0, kButtonUp, 430, 80);
+         },
          430, 80, true, false, false},
         {"passive motion clears every flag and moves",
-         [] { OnMouseButton(0, kButtonDown, 10, 20); OnPassiveMotion(11, 21); }, 11, 21, false, false, false},
+         [] {
+             OnMouseButton(0, kButtonDown, 10, 20);
+             OnPassiveMotion(11, 21);
+         },
+         11, 21, false, false, false},
         {"a second button clears the first one's flag",
-         [] { OnMouseButton(0, kButtonDown, 10, 20); OnMouseButton(2, kButtonDown, 12, 22); },
+         [] {
+             OnMouseButton(0, kButtonDown, 10, 20);
+             OnMouseButton(2, kButtonDown, 12, 22);
+         },
          12, 22, false, false, true},
         {"the middle button clears the left flag",
-         [] { OnMouseButton(0, kButtonDown, 1, 2); OnMouseButton(1, kButtonUp, 3, 4); }, 3, 4, false, true, false},
+         [] {
+             OnMouseButton(0, kButtonDown, 1, 2);
+             OnMouseButton(1, kButtonUp, 3, 4);
+         },
+         3, 4, false, true, false},
         {"wheel steps (buttons 3 and 4) change nothing",
-         [] { OnMouseButton(0, kButtonUp, 50, 60); OnMouseButton(3, kButtonDown, 70, 80);
-              OnMouseButton(4, kButtonUp, 90, 95); },
+         [] {
+             OnMouseButton(0, kButtonUp, 50, 60);
+             OnMouseButton(3, kButtonDown, 70, 80);
+             OnMouseButton(4, kButtonUp, 90, 95);
+         },
          50, 60, true, false, false},
         {"a negative button number changes nothing",
-         [] { OnPassiveMotion(5, 6); OnMouseButton(-1, kButtonDown, 7, 8); }, 5, 6, false, false, false},
-        {"positions outside the window are stored as given",
-         [] { OnPassiveMotion(-30, 700); }, -30, 700, false, false, false},
+         [] {
+             OnPassiveMotion(5, 6);
+             OnMouseButton(-1, kButtonDown, 7, 8);
+         },
+         5, 6, false, false, false},
+        {"positions outside the window are stored as given", [] { OnPassiveMotion(-30, 700); }, -30, 700, false, false,
+         false},
         {"PressMouseButton clears the others first",
-         [] { PressMouseButton(1); PressMouseButton(0); }, 0, 0, true, false, false},
+         [] {
+             PressMouseButton(1);
+             PressMouseButton(0);
+         },
+         0, 0, true, false, false},
     };
     for (const MouseCase& c : cases) {
         SCOPED_TRACE(c.name);

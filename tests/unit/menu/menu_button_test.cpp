@@ -39,20 +39,44 @@ TEST_F(MenuButtonTest, NewButtonHitTestAndClicks) {
         {"y not turned around would hit here", [] { OnPassiveMotion(500, 500); }, false, false},
         {"far outside the window", [] { OnPassiveMotion(-5000, 9000); }, false, false},
         {"left press inside", [] { OnMouseButton(0, kDown, 421, 71); }, true, true},
-        {"left release inside still counts", [] { OnMouseButton(0, kDown, 421, 71); OnMouseButton(0, kUp, 421, 71); },
+        {"left release inside still counts",
+         [] {
+             OnMouseButton(0, kDown, 421, 71);
+             OnMouseButton(0, kUp, 421, 71);
+         },
          true, true},
-        {"press outside, release inside", [] { OnMouseButton(0, kDown, 100, 400); OnMouseButton(0, kUp, 600, 90); },
+        {"press outside, release inside",
+         [] {
+             OnMouseButton(0, kDown, 100, 400);
+             OnMouseButton(0, kUp, 600, 90);
+         },
          true, true},
-        {"press inside, release outside", [] { OnMouseButton(0, kDown, 600, 90); OnMouseButton(0, kUp, 100, 400); },
+        {"press inside, release outside",
+         [] {
+             OnMouseButton(0, kDown, 600, 90);
+             OnMouseButton(0, kUp, 100, 400);
+         },
          false, false},
         {"left click on the exact edge", [] { OnMouseButton(0, kDown, 660, 70); }, true, true},
         {"middle button", [] { OnMouseButton(1, kDown, 500, 100); }, true, false},
         {"right button", [] { OnMouseButton(2, kUp, 500, 100); }, true, false},
-        {"left then middle clears the click", [] { OnMouseButton(0, kDown, 500, 100); OnMouseButton(1, kDown, 500, 100); },
+        {"left then middle clears the click",
+         [] {
+             OnMouseButton(0, kDown, 500, 100);
+             OnMouseButton(1, kDown, 500, 100);
+         },
          true, false},
-        {"the mouse moving after the click", [] { OnMouseButton(0, kUp, 500, 100); OnPassiveMotion(501, 100); },
+        {"the mouse moving after the click",
+         [] {
+             OnMouseButton(0, kUp, 500, 100);
+             OnPassiveMotion(501, 100);
+         },
          true, false},
-        {"a wheel step after the click keeps it", [] { OnMouseButton(0, kUp, 500, 100); OnMouseButton(3, kDown, 10, 10); },
+        {"a wheel step after the click keeps it",
+         [] {
+             OnMouseButton(0, kUp, 500, 100);
+             OnMouseButton(3, kDown, 10, 10);
+         },
          true, true},
     };
     for (const HitCase& c : cases) {

@@ -51,13 +51,16 @@ TEST(AssistPlaythroughTest, ReadingWhatAssistShowsWinsFourLayoutsInFive) {
     Tally blind, plain, judged;
     for (unsigned seed = 1; seed <= kLayouts; ++seed) {
         testworld::ScriptedPlayer never;
-        Play(seed, [&](testworld::World& w) { never.press(w.hero); }, blind);
+        Play(
+            seed, [&](testworld::World& w) { never.press(w.hero); }, blind);
         testworld::AssistPlayer waits(testworld::AssistPlayer::Judgement{false, false, false});
-        Play(seed, [&](testworld::World& w) { waits.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
-             plain);
+        Play(
+            seed, [&](testworld::World& w) { waits.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
+            plain);
         testworld::AssistPlayer weighs;
-        Play(seed, [&](testworld::World& w) { weighs.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
-             judged);
+        Play(
+            seed, [&](testworld::World& w) { weighs.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
+            judged);
     }
     Print("scripted player, never waits:", blind);
     Print("stops at every warning:", plain);

@@ -63,62 +63,62 @@ constexpr int kFloor7 = 7 * kFireSlots;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HazardContactTest,
-    ::testing::Values(
-        HazardCase{"nothing near", [](World&) {}, 0, false},
-        HazardCase{"exploding door", [](World& w) { w.doors[5] = ExplodingAt(1000, 304); }, 20, true},
-        HazardCase{"exploding door touching the edge", [](World& w) { w.doors[23] = ExplodingAt(1045, 304); }, 20,
-                   true},
-        HazardCase{"exploding door one unit away", [](World& w) { w.doors[0] = ExplodingAt(1046, 304); }, 0, false},
-        HazardCase{"triggered door not yet exploding",
-                   [](World& w) {
-                       w.doors[5] = ExplodingAt(1000, 304);
-                       w.doors[5]->exploding = false;
-                   },
-                   0, false},
-        HazardCase{"burnt door",
-                   [](World& w) {
-                       w.doors[5] = ExplodingAt(1000, 304);
-                       w.doors[5]->exploding = false;
-                       w.doors[5]->burnt = true;
-                   },
-                   0, false},
-        HazardCase{"only the trigger zone reaches",
-                   [](World& w) {
-                       w.doors[5] = ExplodingAt(1200, 304);
-                       w.doors[5]->triggerRect = Rect{900, 304, 500, 135};
-                   },
-                   0, false},
-        HazardCase{"falling chunk", [](World& w) { w.debris[20] = ChunkAt(1000, 380); }, 10, true},
-        HazardCase{"spent chunk",
-                   [](World& w) {
-                       w.debris[0] = ChunkAt(1000, 380);
-                       w.debris[0]->chunk->harmful = false;
-                   },
-                   0, false},
-        HazardCase{"grown flame",
-                   [](World& w) {
-                       w.hero.hitRect = Rect{1950, 20, 30, 135};  // the ground floor's first flame
-                   },
-                   1, false},
-        HazardCase{"growing flame at 0.99",
-                   [](World& w) {
-                       w.fire.slots[kFloor7 + 1] = new Flame(1000, 270, 80, 140, 0);
-                       w.fire.slots[kFloor7 + 1]->scale = 0.99f;
-                   },
-                   0, false},
-        HazardCase{"where two grown flames overlap",
-                   [](World& w) {
-                       w.fire.slots[kFloor7 + 1] = GrownFlame(1895, 20);
-                       w.hero.hitRect = Rect{1966, 20, 5, 135};
-                   },
-                   2, false},
-        HazardCase{"door, chunk and flame together",
-                   [](World& w) {
-                       w.doors[5] = ExplodingAt(1000, 304);
-                       w.debris[3] = ChunkAt(1000, 380);
-                       w.fire.slots[kFloor7 + 1] = GrownFlame(1000, 276);
-                   },
-                   31, true}),
+    ::testing::Values(HazardCase{"nothing near", [](World&) {}, 0, false},
+                      HazardCase{"exploding door", [](World& w) { w.doors[5] = ExplodingAt(1000, 304); }, 20, true},
+                      HazardCase{"exploding door touching the edge",
+                                 [](World& w) { w.doors[23] = ExplodingAt(1045, 304); }, 20, true},
+                      HazardCase{"exploding door one unit away", [](World& w) { w.doors[0] = ExplodingAt(1046, 304); },
+                                 0, false},
+                      HazardCase{"triggered door not yet exploding",
+                                 [](World& w) {
+                                     w.doors[5] = ExplodingAt(1000, 304);
+                                     w.doors[5]->exploding = false;
+                                 },
+                                 0, false},
+                      HazardCase{"burnt door",
+                                 [](World& w) {
+                                     w.doors[5] = ExplodingAt(1000, 304);
+                                     w.doors[5]->exploding = false;
+                                     w.doors[5]->burnt = true;
+                                 },
+                                 0, false},
+                      HazardCase{"only the trigger zone reaches",
+                                 [](World& w) {
+                                     w.doors[5] = ExplodingAt(1200, 304);
+                                     w.doors[5]->triggerRect = Rect{900, 304, 500, 135};
+                                 },
+                                 0, false},
+                      HazardCase{"falling chunk", [](World& w) { w.debris[20] = ChunkAt(1000, 380); }, 10, true},
+                      HazardCase{"spent chunk",
+                                 [](World& w) {
+                                     w.debris[0] = ChunkAt(1000, 380);
+                                     w.debris[0]->chunk->harmful = false;
+                                 },
+                                 0, false},
+                      HazardCase{"grown flame",
+                                 [](World& w) {
+                                     w.hero.hitRect = Rect{1950, 20, 30, 135};  // the ground floor's first flame
+                                 },
+                                 1, false},
+                      HazardCase{"growing flame at 0.99",
+                                 [](World& w) {
+                                     w.fire.slots[kFloor7 + 1] = new Flame(1000, 270, 80, 140, 0);
+                                     w.fire.slots[kFloor7 + 1]->scale = 0.99f;
+                                 },
+                                 0, false},
+                      HazardCase{"where two grown flames overlap",
+                                 [](World& w) {
+                                     w.fire.slots[kFloor7 + 1] = GrownFlame(1895, 20);
+                                     w.hero.hitRect = Rect{1966, 20, 5, 135};
+                                 },
+                                 2, false},
+                      HazardCase{"door, chunk and flame together",
+                                 [](World& w) {
+                                     w.doors[5] = ExplodingAt(1000, 304);
+                                     w.debris[3] = ChunkAt(1000, 380);
+                                     w.fire.slots[kFloor7 + 1] = GrownFlame(1000, 276);
+                                 },
+                                 31, true}),
     testsupport::CaseName());
 
 TEST(HazardContactTest, DoorHurtsOnceAndAChunkOncePerFall) {

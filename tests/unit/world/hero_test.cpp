@@ -52,7 +52,7 @@ TEST_F(HeroTest, JumpRisesSeventySevenInTwentyFiveTicksAndLandsOnTheFiftyFirst) 
     Tick();
     Tick();  // on the ground with UP released: armed
     PressKey(kKeyUp);
-    const std::map<int, int32_t> heightAfter = {{1, 1780}, {12, 1824}, {13, 1827}, {18, 1842}, {19, 1844},
+    const std::map<int, int32_t> heightAfter = {{1, 1780},  {12, 1824}, {13, 1827}, {18, 1842}, {19, 1844},
                                                 {25, 1853}, {26, 1852}, {49, 1780}, {50, 1776}};
     for (int k = 1; k <= 51; ++k) {
         Tick();
@@ -264,7 +264,7 @@ protected:
 };
 
 TEST_F(OpenFallTest, FallingPicturesStepEveryTwelveTicksAndAlternateAtTheEnd) {
-    const std::map<int, uint32_t> frameAt = {{1, 27}, {11, 27}, {12, 28}, {24, 29}, {35, 29},
+    const std::map<int, uint32_t> frameAt = {{1, 27},  {11, 27}, {12, 28}, {24, 29}, {35, 29},
                                              {36, 30}, {48, 29}, {60, 30}, {72, 29}};
     for (int tick = 1; tick <= 72; ++tick) {
         hero.update(&open, boxes, &camera, tick);
@@ -309,15 +309,15 @@ TEST_P(FallStepTest, ReturnsTheFreeDropAndLeavesTheBodyWhereTheStepPutIt) {
     EXPECT_EQ(hero.jumpArmed, c.grounded) << c.what << ": only a landing keeps the jump armed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FallStepTest,
-    ::testing::Values(FallCase{"standing: down 2 and back to 1 above", 101, 20, 0, 0, 101, 20, 2, true},
-                      FallCase{"30 free below", 132, 20, 0, 30, 130, 19, 2, false},
-                      FallCase{"31 free below", 133, 20, 0, 31, 131, 19, 2, false},
-                      FallCase{"the probe stops at 100", 400, 20, 0, 100, 398, 19, 2, false},
-                      // Below zero the curve is not evaluated: the last drop stays.
-                      FallCase{"negative time keeps the drop", 400, 0, 3, 100, 399, -1, 3, false}),
-    testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, FallStepTest,
+                         ::testing::Values(FallCase{"standing: down 2 and back to 1 above", 101, 20, 0, 0, 101, 20, 2,
+                                                    true},
+                                           FallCase{"30 free below", 132, 20, 0, 30, 130, 19, 2, false},
+                                           FallCase{"31 free below", 133, 20, 0, 31, 131, 19, 2, false},
+                                           FallCase{"the probe stops at 100", 400, 20, 0, 100, 398, 19, 2, false},
+                                           // Below zero the curve is not evaluated: the last drop stays.
+                                           FallCase{"negative time keeps the drop", 400, 0, 3, 100, 399, -1, 3, false}),
+                         testsupport::CaseName());
 
 struct FallPictureCase {
     int32_t y;  // the first fall step lowers the body by 2
@@ -392,8 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"moving left: pushed back to the right", 41, 0, true, false, true, false, 3, 101},
         MoveCase{"in the air even a low top blocks", 5, 1, false, false, true, false, -3, 101},
         MoveCase{"in the air a climb under way goes on", 20, 0, false, true, false, true, 3, 104},
-        MoveCase{"in the air a high top does not block a climb under way", 60, 1, false, true, false, true, -3,
-                 104}),
+        MoveCase{"in the air a high top does not block a climb under way", 60, 1, false, true, false, true, -3, 104}),
     testsupport::CaseName());
 
 TEST_F(OpenFallTest, AMoveThatCollidesWithNothingEndsTheClimb) {
