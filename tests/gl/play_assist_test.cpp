@@ -17,6 +17,8 @@
 
 namespace {
 
+using playtest::HeldKeys;
+using playtest::HoldKeys;
 using playtest::PlayTest;
 using playtest::ScriptedClock;
 
@@ -142,24 +144,6 @@ TEST_F(AssistTest, WithoutAssistNoWarningPictureIsLoaded) {
 }
 
 // One held-key bit per arrow, in the order LEFT, UP, RIGHT, DOWN.
-int HeldKeys() {
-    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
-    int keys = 0;
-    for (int bit = 0; bit < 4; ++bit) keys |= IsKeyDown(codes[bit]) ? 1 << bit : 0;
-    return keys;
-}
-
-void HoldKeys(int keys) {
-    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
-    for (int bit = 0; bit < 4; ++bit) {
-        if (keys & (1 << bit)) {
-            PressKey(codes[bit]);
-        } else {
-            ReleaseKey(codes[bit]);
-        }
-    }
-}
-
 // The assisted player's keys, recorded through a drawn play-through with assist on, replayed
 // with assist off: the warnings draw nothing from rand() and touch no rule.
 TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "app/audio.h"
+#include "game/hero.h"
 #include "input/input_state.h"
 #include "play/play_state.h"
 #include "gl_test.h"
@@ -103,5 +104,24 @@ protected:
 
     PlayState* play = nullptr;
 };
+
+// The four arrow entries as bits (left, up, right, down from bit 0), as the replays store them.
+inline int HeldKeys() {
+    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
+    int keys = 0;
+    for (int bit = 0; bit < 4; ++bit) keys |= IsKeyDown(codes[bit]) ? 1 << bit : 0;
+    return keys;
+}
+
+inline void HoldKeys(int keys) {
+    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
+    for (int bit = 0; bit < 4; ++bit) {
+        if (keys & (1 << bit)) {
+            PressKey(codes[bit]);
+        } else {
+            ReleaseKey(codes[bit]);
+        }
+    }
+}
 
 }  // namespace playtest

@@ -13,6 +13,7 @@
 
 namespace {
 
+using playtest::HoldKeys;
 using playtest::PlayTest;
 using playtest::ScriptedClock;
 
@@ -57,17 +58,6 @@ struct ReplayCase {
 void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplayTest : public PlayTest, public ::testing::WithParamInterface<ReplayCase> {};
-
-void HoldKeys(int keys) {
-    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
-    for (int bit = 0; bit < 4; ++bit) {
-        if (keys & (1 << bit)) {
-            PressKey(codes[bit]);
-        } else {
-            ReleaseKey(codes[bit]);
-        }
-    }
-}
 
 // With VELMOR_REPLAY_SHOTS set to a folder, the replay leaves a screenshot there every 400 ticks
 // and at the end: a way to look at every floor of the building without playing it by hand.
