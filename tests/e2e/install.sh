@@ -27,21 +27,26 @@ shot() { import -window root "$work/$1.png"; }
 # differing_pixels <a> <b>: how many pixels differ between two screenshots.
 differing_pixels() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
 
+# The menu is drawn once its New button is; the whole frame comes at once.
+new_drawn() { [ "$(convert "$work/$1.png" -crop 10x10+535+90 +repage -format '%[fx:maxima]' info:)" != 0 ]; }
+reference_drawn() { shot reference && new_drawn reference; }
+
 # The menu as the build folder's binary draws it, the pointer out of the buttons' way.
 xdotool mousemove "${away[@]}"
 if start "$build"; then
-  shot reference
+  poll 600 reference_drawn || fail "the build folder's game drew no menu"
   expect_exit_click "the build folder's game"
 fi
 
 # same_menu <shot>: the staged game's menu, pixel for pixel the build folder's; looked at again
-# a few times, since a busy machine may show the first frame late.
+# for up to a minute, since a busy machine may show the first frame late.
 same_menu() {
-  local n
-  for _ in 1 2 3 4 5 6; do
+  local n deadline=$((SECONDS + 60))
+  while :; do
     shot "$1"
     n=$(differing_pixels reference "$1")
     [ "$n" = 0 ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.5
   done
   fail "$1: the installed game's menu differs from the build folder's in $n pixels"

@@ -47,16 +47,17 @@ find_window() {
 
 game_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
-# start <folder> [env...]: runs the game there, stderr to $work/stderr, waits for its window.
+# start <folder> [env...]: runs the game there, stderr to $work/stderr, waits up to a minute for
+# its window (a loaded two-core machine can take its time).
 start() {
   local folder=$1
   shift
   (cd "$folder" && exec env "$@" "$velmor" 2>"$work/stderr" >"$work/stdout") &
   pid=$!
   window=
-  if ! poll 200 find_window; then
+  if ! poll 600 find_window; then
     if kill -0 "$pid" 2>/dev/null; then
-      fail "no window titled Velmor appeared (the game is running; windows: $(xdotool search --name . 2>/dev/null | tr '\n' ' '))"
+      fail "no window titled Velmor appeared (the game is running; windows: $(xdotool search --name . 2>/dev/null | tr '\n' ' '); stderr: $(cat "$work/stderr"))"
       kill "$pid"
       wait "$pid" || true
     else
@@ -70,10 +71,10 @@ start() {
   sleep 1  # a few frames
 }
 
-# stop_game: waits up to 10 s for the game to end; sets status to its exit status ("running" if not).
+# stop_game: waits up to a minute for the game to end; sets status to its exit status ("running" if not).
 stop_game() {
   status=running
-  if poll 100 game_ended; then
+  if poll 600 game_ended; then
     status=0
     wait "$pid" || status=$?
     pid=
