@@ -113,16 +113,21 @@ resume_game() {  # resume_game <what failed>: P, and a tick has drawn a frame wi
   xdotool key p
   wait_for shows_running || fail "$1"
 }
-# walk_on <x>: from a pause, with Right held, lets the game run in short spells until the camera
-# is at x or further right; the camera is found between spells, paused, so the hero walks no
-# further than he must while the fire spreads.
+# walk_on <x>: from a pause, with Right held, lets the game run in spells until the camera is at x
+# or further right; the camera is found between spells, paused, so the hero walks little further
+# than he must while the fire spreads. Each spell is sized by how far the last one took him.
 walk_on() {
-  local deadline=$((SECONDS + 180))
-  until [ "$(camera_x now)" -le "$1" ]; do
+  local deadline=$((SECONDS + 240)) at spell=0.2 was
+  at=$(camera_x now)
+  while [ "$at" -gt "$1" ]; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
     resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
-    sleep 0.2
+    sleep "$spell"
     pause_game "P did not pause"
+    was=$at
+    at=$(camera_x now)
+    spell=$(awk -v t="$spell" -v moved="$((was - at))" -v left="$((at - $1))" \
+      'BEGIN { n = moved > 0 ? 0.8 * t * left / moved : 2 * t; if (n > 2) n = 2; if (n < 0.2) n = 0.2; print n }')
   done
 }
 # run_paused <shot>: from a pause, lets the game run with no key held for a few ticks, pauses
