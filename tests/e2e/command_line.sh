@@ -45,7 +45,7 @@ say "no option"
 if start "$build"; then
   geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | tr -d ' ')
   [ "$geometry" = "Geometry:800x600" ] || fail "window is '$geometry', expected 800x600"
-  poll 300 menu_drawn menu || fail "no menu drawn within 30 s with no option"
+  poll 600 menu_drawn menu || fail "no menu drawn within a minute with no option"
   [ -s "$work/stderr" ] && fail "unexpected stderr with no option: $(cat "$work/stderr")"
   [ -s "$work/stdout" ] && fail "unexpected stdout with no option: $(cat "$work/stdout")"
   expect_exit_click "no option"

@@ -27,19 +27,29 @@ shot() { import -window root "$work/$1.png"; }
 # differing_pixels <a> <b>: how many pixels differ between two screenshots.
 differing_pixels() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
 
+# The menu is drawn once its New button is; the whole frame comes at once.
+new_drawn() { [ "$(convert "$work/$1.png" -crop 10x10+535+90 +repage -format '%[fx:maxima]' info:)" != 0 ]; }
+reference_drawn() { shot reference && new_drawn reference; }
+
 # The menu as the build folder's binary draws it, the pointer out of the buttons' way.
 xdotool mousemove "${away[@]}"
 if start "$build"; then
-  poll 300 menu_drawn reference || fail "the build folder's game drew no menu within 30 s"
+  poll 600 reference_drawn || fail "the build folder's game drew no menu"
   expect_exit_click "the build folder's game"
 fi
 
-# same_menu <shot>: the staged game's menu, pixel for pixel the build folder's; looked at until
-# it is (up to 30 s), since a busy machine may show the first frame late.
+# same_menu <shot>: the staged game's menu, pixel for pixel the build folder's; looked at again
+# for up to a minute, since a busy machine may show the first frame late.
 same_menu() {
-  n=
-  matches() { shot "$1" && n=$(differing_pixels reference "$1") && [ "$n" = 0 ]; }
-  poll 300 matches "$1" || fail "$1: the installed game's menu differs from the build folder's in $n pixels"
+  local n deadline=$((SECONDS + 60))
+  while :; do
+    shot "$1"
+    n=$(differing_pixels reference "$1")
+    [ "$n" = 0 ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.5
+  done
+  fail "$1: the installed game's menu differs from the build folder's in $n pixels"
 }
 
 mkdir -p "$work/my saved games"

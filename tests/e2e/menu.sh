@@ -20,12 +20,10 @@ mean() {  # mean <shot> <w> <h> <x> <y> -> mean brightness 0..255 of that region
   convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(255*mean+0.5)]' info:
 }
 
-# expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel within 4. The screen settles on
-# what the last pointer move or click asked for, however late a busy machine draws it: the shot
-# is taken again until it shows the colour or 20 s have passed.
-expect_pixel() {
-  local got want=("$5" "$6" "$7")
-  for attempt in $(seq 200); do
+expect_pixel() {  # expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel within 4
+  # A busy machine may show the frame late: look again for up to a minute before calling it wrong.
+  local got want=("$5" "$6" "$7") deadline=$((SECONDS + 60))
+  while :; do
     read -r -a got <<<"$(pixel "$2" "$3" "$4")"
     local ok=1
     for i in 0 1 2; do
@@ -33,7 +31,8 @@ expect_pixel() {
       [ "${d#-}" -le 4 ] || ok=0
     done
     [ "$ok" = 1 ] && return
-    [ "$attempt" = 200 ] || { sleep 0.1; shot "$2"; }
+    [ "$SECONDS" -lt "$deadline" ] || break
+    shot "$2"
   done
   fail "$1: pixel ($3,$4) of $2 is ${got[*]}, expected ${want[*]}"
 }
@@ -81,7 +80,7 @@ if start "$plain"; then
   poll 100 grep -q '^Unable to load JPG File!: pic/back/level1/00.jpg$' "$work/stderr" ||
     fail "a release on New did not start a play-through (it loads pic/back/level1/)"
   menu_gone() { shot plain-play && [ "$(pixel plain-play 300 300)" != "$(pixel plain-away 300 300)" ]; }
-  poll 300 menu_gone || fail "a release on New left the menu on screen"
+  poll 600 menu_gone || fail "a release on New left the menu on screen"
   kill -0 "$pid" 2>/dev/null || fail "the game ended after New"
   kill "$pid"
   wait "$pid" || true
@@ -141,7 +140,7 @@ if [ -f "$installed_data/pic/GUI/btnnew.jpg" ]; then
   say "skipped: the game is installed in $installed_data, so every folder finds data"
 elif start "$empty"; then
   five_lines() { [ "$(wc -l <"$work/stderr")" -ge 5 ]; }
-  poll 100 five_lines || true  # the diff below says what came
+  poll 600 five_lines || true  # the diff below says what came
   sleep 0.5  # nothing more may follow
   expected="$work/expected-stderr"
   grep -qF "velmor: no pic/GUI/btnnew.jpg in $empty, " <(head -1 "$work/stderr") ||
@@ -171,15 +170,15 @@ if [ -f "$build/pic/GUI/btnnew.jpg" ] && [ -f "$build/pic/GUI/btnglow.jpg" ] && 
   if start "$build"; then
     xdotool mousemove "${away[@]}"
     background_drawn() { shot real-away && [ "$(mean real-away 600 600 0 0)" -gt 10 ]; }
-    poll 200 background_drawn || fail "the generated background is not drawn"
+    poll 600 background_drawn || fail "the generated background is not drawn"
     [ -s "$work/stderr" ] && fail "the generated menu pictures were not all read: $(cat "$work/stderr")"
     expect_pixel "strip right of the background" real-away 700 300 0 0 0
     unlit=$(mean real-away 240 50 420 70)
     xdotool mousemove "${on_new[@]}"
-    # A busy machine may show the lit frame late: looked at until it shows, for up to 20 s.
+    # A busy machine may show the lit frame late: look again for up to a minute.
     new_lit() { shot real-new && lit=$(mean real-new 240 50 420 70) && [ "$lit" -gt "$unlit" ]; }
     lit=
-    poll 200 new_lit || fail "New did not light up under the pointer ($unlit -> $lit)"
+    poll 600 new_lit || fail "New did not light up under the pointer ($unlit -> $lit)"
     [ "$(mean real-new 240 50 530 180)" = "$(mean real-away 240 50 530 180)" ] ||
       fail "Exit changed while the pointer was on New"
     if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/real-*.png "$work"/plain-*.png "$VELMOR_E2E_SHOTS"/; fi

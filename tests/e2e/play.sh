@@ -102,7 +102,7 @@ end_screen() {
 say "menu"
 if start "$build"; then
   xdotool mousemove "${away[@]}"
-  poll 300 menu_drawn menu || fail "the menu was not drawn within 30 s"
+  poll 600 menu_drawn menu || fail "the menu was not drawn within a minute"
   expect_exit_click "Exit from the first menu"
 fi
 

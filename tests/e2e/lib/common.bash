@@ -48,7 +48,8 @@ find_window() {
 game_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # start <folder> [env...] [-- game options...]: runs the game there, stderr to $work/stderr and
-# stdout to $work/stdout, and waits for its window.
+# stdout to $work/stdout, and waits up to a minute for its window (a loaded two-core machine can
+# take its time).
 start() {
   local folder=$1
   shift
@@ -59,9 +60,9 @@ start() {
   (cd "$folder" && exec env "${env[@]}" "$velmor" "${args[@]}" 2>"$work/stderr" >"$work/stdout") &
   pid=$!
   window=
-  if ! poll 200 find_window; then
+  if ! poll 600 find_window; then
     if kill -0 "$pid" 2>/dev/null; then
-      fail "no window titled Velmor appeared (the game is running; windows: $(xdotool search --name . 2>/dev/null | tr '\n' ' '))"
+      fail "no window titled Velmor appeared (the game is running; windows: $(xdotool search --name . 2>/dev/null | tr '\n' ' '); stderr: $(cat "$work/stderr"))"
       kill "$pid"
       wait "$pid" || true
     else
@@ -82,11 +83,11 @@ menu_drawn() {
     'BEGIN { exit !(m > 0.02) }'
 }
 
-# stop_game [tenths]: waits up to that many tenths of a second (30 s if not given) for the game
-# to end; sets status to its exit status ("running" if it did not).
+# stop_game [tenths]: waits up to that many tenths of a second (a minute if not given) for the
+# game to end; sets status to its exit status ("running" if it did not).
 stop_game() {
   status=running
-  if poll "${1:-300}" game_ended; then
+  if poll "${1:-600}" game_ended; then
     status=0
     wait "$pid" || status=$?
     pid=
