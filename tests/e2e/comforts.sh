@@ -156,7 +156,12 @@ start "$build" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" SDL_DISKAUDIODELA
 
 say "menu: modifier keys alone do nothing; Enter starts a play-through"
 xdotool mousemove "${inside[@]}"
-first_menu() { shot menu && [ "$(brightest menu 100 100 650 250)" = 0 ]; }
+# The window shows black until the game draws its first frame, and black passes the strip's test:
+# the background must be there too, or every later look at the menu is compared with nothing.
+first_menu() {
+  shot menu && [ "$(brightest menu 100 100 650 250)" = 0 ] &&
+    above "$(convert "$work/menu.png" -crop 300x300+100+250 +repage -format '%[fx:mean]' info:)" 0.02
+}
 wait_for first_menu || fail "the menu did not show"
 convert "$work/menu.png" -crop 400x400+0+150 +repage "$work/menu-left.png"
 new_region menu
