@@ -56,6 +56,8 @@ refused --timedemo "$bad/old-version.vdemo" "recorded by Velmor 0.9.0"
 # --- A recording that cannot be written: said on stderr, and the game plays on ------------------
 say "recording into a missing folder"
 if start "$build" -- --seed 5 --record "$work/no-such-folder/run.vdemo"; then
+  # A click before the first frame can meet a window not yet mapped.
+  poll 600 menu_drawn menu || fail "no menu drawn within a minute"
   xdotool mousemove "${on_new[@]}" click 1
   xdotool mousemove "${away[@]}"
   said() { grep -q "^velmor: cannot record the demo to $work/no-such-folder/run.vdemo: .*; playing on$" "$work/stderr"; }
@@ -70,6 +72,7 @@ fi
 say "recording live keys"
 live="$work/live.vdemo"
 if start "$build" -- --seed 4242 --record "$live" --screenshot "end:$work/live-end.png"; then
+  poll 600 menu_drawn menu || fail "no menu drawn within a minute"
   xdotool mousemove "${on_new[@]}" click 1
   xdotool mousemove "${away[@]}"
   # Walk right, jump once, then stand in the fire's way until it is over.

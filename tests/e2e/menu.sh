@@ -90,6 +90,7 @@ fi
 # --- 2. Exit ends the program with status 0 ------------------------------------------------
 say "Exit"
 if start "$plain"; then
+  poll 600 menu_drawn exit-menu || fail "no menu drawn within a minute"
   xdotool mousemove "${on_exit[@]}"  # hovering alone does nothing
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || fail "the game ended while the pointer only rested on Exit"
