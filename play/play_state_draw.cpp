@@ -187,9 +187,9 @@ void PlayState::drawFlame(const Flame* flame) {
     // the scissor leaves it out, and every pixel kept is shaded exactly as in the whole quad.
     ScissorBox box{};
     TrimResult trim = TrimResult::kWhole;
+    GLint view[4] = {};
     if (texture != 0 && flameAlphaTexture[flame->frame] == texture) {
         // The projection maps the 800 x 600 play area onto the viewport.
-        GLint view[4];
         glGetIntegerv(GL_VIEWPORT, view);
         const double sx = view[2] / 800.0, sy = view[3] / 600.0;
         const WindowQuad quad{view[0] + (camera->getX() + x) * sx, view[1] + (camera->getY() + y) * sy,
@@ -197,6 +197,10 @@ void PlayState::drawFlame(const Flame* flame) {
         trim = TrimScissor(flameAlpha[flame->frame], quad, &box);
     }
     if (trim == TrimResult::kNothing) return;
+    if (trim == TrimResult::kBox && (box.x >= view[0] + view[2] || box.x + box.width <= view[0] ||
+                                     box.y >= view[1] + view[3] || box.y + box.height <= view[1])) {
+        return;  // what shows of it lies off the screen
+    }
     // The object pass turns the test on once for all its flames; a lone call does it itself.
     const bool scissoring = glIsEnabled(GL_SCISSOR_TEST);
     if (trim == TrimResult::kWhole) {
