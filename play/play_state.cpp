@@ -17,6 +17,7 @@
 #include "game/hero.h"
 #include "game/level1.h"
 #include "game/placement.h"
+#include "gfx/alpha_bounds.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/picture_loader.h"
 #include "gfx/quad_lists.h"
@@ -143,7 +144,11 @@ void PlayState::loadTextures() {
     PictureLoader loader(std::move(paths), std::clamp(cores - 1, 1, 4), true);
     for (size_t i = 0; i < slots.size(); ++i) {
         Image* image = loader.take(i);
-        if (image) UploadTexture(&textures[slots[i]], image);
+        if (!image) continue;
+        const int frame = slots[i] - kFirstFlameSlot;
+        const bool flame = frame >= 0 && frame < kFlameFrames;
+        if (flame) flameAlpha[frame] = AlphaBounds(*image);
+        if (UploadTexture(&textures[slots[i]], image) && flame) flameAlphaTexture[frame] = textures[slots[i]];
     }
     // The tiles are drawn texel for pixel at whole-unit camera positions, where linear filtering
     // weighs one texel fully: nearest gives the same pixels for far less work in software GL.

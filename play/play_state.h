@@ -7,6 +7,7 @@
 #include "game/door_warning.h"
 #include "game/exploding_door.h"
 #include "game/falling_debris.h"
+#include "gfx/alpha_bounds.h"
 
 class BitmapFont;
 class Camera;
@@ -24,6 +25,8 @@ constexpr int kWalkSound = 106;  // channel 1
 constexpr int kHitSound = 107;  // channel 2
 constexpr int kFireSound = 108;  // channel 0, looping
 constexpr int kExplodeSound = 109;  // channel 3
+constexpr int kFirstFlameSlot = 88;
+constexpr int kFlameFrames = 16;
 
 // A run of pictures in consecutive slots: "<pattern>" with the run's index as %02d, or the
 // pattern as it stands for a run of one.
@@ -120,6 +123,10 @@ public:
     Mix_Chunk* chunks[kSoundSlots] = {};
     bool assist = false;  // from playOptions at construction
     unsigned int warningTextures[DoorWarning::kFrames] = {};
+    // Where each flame picture shows, and the texture it was read for: a slot that holds another
+    // texture (a test's) is drawn whole.
+    AlphaBounds flameAlpha[kFlameFrames];
+    unsigned int flameAlphaTexture[kFlameFrames] = {};
     // Set by the shell while the play-through is paused; only the drawing reads it.
     bool paused = false;
 

@@ -8,6 +8,7 @@
 #include "game/flame.h"
 #include "game/hero.h"
 #include "game/level1.h"
+#include "gfx/trim_scissor.h"
 #include "play/play_options.h"
 
 void PlayState::draw() {
@@ -18,11 +19,15 @@ void PlayState::draw() {
     glLoadIdentity();
     glTranslatef(camera->getX(), camera->getY(), 0);
 
+    // Every textured draw up to the HUD is in white, where modulating gives the texel itself:
+    // replacing gives the same pixels and spares the software renderers the multiply.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glPushMatrix();
     drawBackground();
     glPopMatrix();
 
     drawObjects();
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
     glPushMatrix();
     drawHud(hero);
@@ -37,8 +42,14 @@ void PlayState::draw() {
 void PlayState::drawBackground() {
     const int32_t columns = levelMap->getTileColumns();
     const int32_t rows = levelMap->getTileRows();
+    const float cameraX = camera->getX(), cameraY = camera->getY();
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t column = 0; column < columns; ++column) {
+            // A tile wholly off the screen makes no fragment; leaving it out spares the renderer
+            // its texture switch and vertex work. A unit of margin keeps rounding on the safe side.
+            const float x = cameraX + 512.0f * static_cast<float>(column),
+                        y = cameraY + 512.0f * static_cast<float>(row);
+            if (x + 512.0f < -1.0f || x > 801.0f || y + 512.0f < -1.0f || y > 601.0f) continue;
             const int32_t tile = row * columns + column;
             glBindTexture(GL_TEXTURE_2D, textures[tile]);
             glCallList(tileLists + tile);
@@ -83,6 +94,7 @@ void PlayState::drawObjects() {
     glPushMatrix();
     drawHero(hero);
     // Flames go over the hero.
+    glEnable(GL_SCISSOR_TEST);
     for (int floor = 0; floor < kFireFloors; ++floor) {
         for (int slot = 0; slot < kFireSlots; ++slot) {
             const Flame* flame = fireGrid->at(floor, slot);
@@ -92,6 +104,7 @@ void PlayState::drawObjects() {
             drawFlame(flame);
         }
     }
+    glDisable(GL_SCISSOR_TEST);
     glPopMatrix();
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
@@ -164,8 +177,40 @@ bool PlayState::flameOutOfView(const Flame* flame) const {
 }
 
 void PlayState::drawFlame(const Flame* flame) {
-    glTranslatef(static_cast<float>(flame->rect.x + FlameShift(flame) - 70), static_cast<float>(flame->rect.y), 0);
+    const float x = static_cast<float>(flame->rect.x + FlameShift(flame) - 70), y = static_cast<float>(flame->rect.y);
+    glTranslatef(x, y, 0);
     glScalef(flame->scale, flame->scale, 1);
-    glBindTexture(GL_TEXTURE_2D, textures[88 + flame->frame]);
+    const unsigned int texture = textures[kFirstFlameSlot + flame->frame];
+    glBindTexture(GL_TEXTURE_2D, texture);
+
+    // Much of a flame's quad is transparent margin, which a software renderer shades all the same;
+    // the scissor leaves it out, and every pixel kept is shaded exactly as in the whole quad.
+    ScissorBox box{};
+    TrimResult trim = TrimResult::kWhole;
+    GLint view[4] = {};
+    if (texture != 0 && flameAlphaTexture[flame->frame] == texture) {
+        // The projection maps the 800 x 600 play area onto the viewport.
+        glGetIntegerv(GL_VIEWPORT, view);
+        const double sx = view[2] / 800.0, sy = view[3] / 600.0;
+        const WindowQuad quad{view[0] + (camera->getX() + x) * sx, view[1] + (camera->getY() + y) * sy,
+                              220.0 * flame->scale * sx, 190.0 * flame->scale * sy};
+        trim = TrimScissor(flameAlpha[flame->frame], quad, &box);
+    }
+    if (trim == TrimResult::kNothing) return;
+    if (trim == TrimResult::kBox && (box.x >= view[0] + view[2] || box.x + box.width <= view[0] ||
+                                     box.y >= view[1] + view[3] || box.y + box.height <= view[1])) {
+        return;  // what shows of it lies off the screen
+    }
+    // The object pass turns the test on once for all its flames; a lone call does it itself.
+    const bool scissoring = glIsEnabled(GL_SCISSOR_TEST);
+    if (trim == TrimResult::kWhole) {
+        if (scissoring) glDisable(GL_SCISSOR_TEST);
+        glCallList(flameQuads);
+        if (scissoring) glEnable(GL_SCISSOR_TEST);
+        return;
+    }
+    if (!scissoring) glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
     glCallList(flameQuads);
+    if (!scissoring) glDisable(GL_SCISSOR_TEST);
 }

@@ -10,6 +10,7 @@
 #include "game/hero.h"
 #include "game/placement.h"
 #include "play_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -300,3 +301,85 @@ INSTANTIATE_TEST_SUITE_P(Play, FlameAtEdgeTest,
                          [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A flame scissored to where its picture shows leaves every byte of the frame as the whole quad
+// does, over the real background, wherever the screen's edges or the viewport cut it.
+struct TrimFrameCase {
+    const char* name;
+    float cameraX, cameraY;
+    int frame;
+    float scale;
+    int direction;
+    GLint viewport[4];
+};
+
+void PrintTo(const TrimFrameCase& c, std::ostream* os) { *os << c.name; }
+
+class FlameTrimTest : public DrawTest, public ::testing::WithParamInterface<TrimFrameCase> {
+public:
+    // The flame of the case over the background, read back from the drawing buffer.
+    std::vector<unsigned char> Frame(bool withFlame) {
+        const TrimFrameCase& c = GetParam();
+        glViewport(c.viewport[0], c.viewport[1], c.viewport[2], c.viewport[3]);
+        BeginObjects(c.cameraX, c.cameraY);
+        glDisable(GL_BLEND);
+        play->drawBackground();
+        glEnable(GL_BLEND);
+        glAlphaFunc(GL_GREATER, 0.0f);
+        glEnable(GL_ALPHA_TEST);
+        if (withFlame) {
+            Flame flame(200, 100, 80, 140, c.direction);
+            flame.frame = c.frame;
+            flame.scale = c.scale;
+            glPushMatrix();
+            play->drawFlame(&flame);
+            glPopMatrix();
+        }
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_BLEND);
+        std::vector<unsigned char> pixels(800 * 600 * 4);
+        glFinish();
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glViewport(0, 0, 800, 600);
+        return pixels;
+    }
+};
+
+TEST_P(FlameTrimTest, ScissoredFlameLeavesTheBytesOfTheWholeQuad) {
+    const TrimFrameCase& c = GetParam();
+    ASSERT_NE(play->flameAlphaTexture[c.frame], 0u) << "the flame picture was not measured at load";
+    const std::vector<unsigned char> background = Frame(false);
+    const std::vector<unsigned char> trimmed = Frame(true);
+    // The last scissor box is the flame's: narrower than its quad, or nothing was trimmed.
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_LT(box[2], 220.0f * c.scale * c.viewport[2] / 800.0f);
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+
+    const unsigned int measured = play->flameAlphaTexture[c.frame];
+    play->flameAlphaTexture[c.frame] = 0;  // another texture than the one measured: drawn whole
+    const std::vector<unsigned char> whole = Frame(true);
+    play->flameAlphaTexture[c.frame] = measured;
+
+    size_t changed = 0, differ = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        changed += whole[i] != background[i];
+        differ += whole[i] != trimmed[i];
+    }
+    EXPECT_GT(changed, 1000u) << "the flame hardly shows: the case tests nothing";
+    EXPECT_EQ(differ, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, FlameTrimTest,
+                         ::testing::Values(
+                             // The flame's quad spans world 130..350 x 100..290 at full size, spreading right.
+                             TrimFrameCase{"Whole", 0, 0, 7, 1.0f, 1, {0, 0, 800, 600}},
+                             TrimFrameCase{"CutByLeftEdge", -230.5f, 0, 3, 1.0f, 1, {0, 0, 800, 600}},
+                             TrimFrameCase{"CutByRightEdge", 560, -3, 12, 1.0f, 0, {0, 0, 800, 600}},
+                             TrimFrameCase{"CutByBottomEdge", 0, -190, 0, 1.0f, 1, {0, 0, 800, 600}},
+                             TrimFrameCase{"CutByTopEdge", 0, 420, 9, 1.02f, 0, {0, 0, 800, 600}},
+                             TrimFrameCase{"SmallAtTheCorner", -150, -105, 5, 0.37f, 1, {0, 0, 800, 600}},
+                             // Full screen letterboxes the play area into a smaller, shifted viewport.
+                             TrimFrameCase{"LetterboxedViewport", -7, 0, 15, 0.8f, 1, {37, 21, 640, 480}}),
+                         testsupport::CaseName());
