@@ -21,6 +21,7 @@
 #include "app/window_identity.h"
 #include "menu/main_menu.h"
 #include "play/play_options.h"
+#include "play/renderer_warm_up.h"
 
 int main(int argc, char** argv) {
     // What SDL's console wrapper does on other platforms: no subsystem yet, SDL_Quit at exit.
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     InitDisplay(options.window ? 0 : 1);
     SetWindowIdentity();
     InitGLState();
+    // Before the menu: the first play frame's shaders are built while the player still chooses.
+    WarmUpPlayRenderer();
     InitAudio();  // without a device the game runs silently
     OpenGamepad();
     currentMenu = new MainMenu();

@@ -34,6 +34,19 @@ void BM_Building(benchmark::State& state) {
 }
 BENCHMARK(BM_Building)->Arg(1)->Arg(AllCores())->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One tile row of the building, as the generator paints it on one thread: the longest single
+// task of the set, so no run on any number of cores ends before it. Argument: the tile row.
+void BM_BuildingBand(benchmark::State& state) {
+    LevelLayout layout;
+    const std::string bold = AssetGenerator().boldFont();
+    constexpr int kRows = BuildingPainter::kSize / 4;
+    for (auto _ : state) {
+        Canvas c = BuildingPainter::paintRows(layout, bold, static_cast<int>(state.range(0)) * kRows, kRows);
+        benchmark::DoNotOptimize(c.at(0, 0));
+    }
+}
+BENCHMARK(BM_BuildingBand)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One picture of an animation per iteration, round and round its count of pictures.
 template <typename Paint>
 void Frames(benchmark::State& state, int count, Paint paint) {

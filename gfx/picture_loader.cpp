@@ -15,6 +15,8 @@
 namespace {
 // glibc's default threshold: every picture but the smallest sprites lies above it.
 constexpr int kOwnMappingBytes = 128 * 1024;
+// Above every picture and the driver's copy of it.
+constexpr int kLoadMappingBytes = 16 * 1024 * 1024;
 
 // BMP goes through SDL, whose error text is shared by all threads: such a file is read by the
 // caller when it takes it. The game itself ships none.
@@ -42,11 +44,11 @@ void WidenToRgba(Image* image) {
 
 PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba)
     : paths_(std::move(paths)), widenToRgba_(widenToRgba), results_(paths_.size()) {
-    // A picture is allocated on a decoding thread and freed on the caller's. glibc would raise
-    // its mmap threshold after the first such free and keep later pictures in the decoding
-    // threads' arenas, whose free tops it never returns; a fixed threshold maps each large
-    // picture on its own and unmaps it when it is freed.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // During the load, pictures and the driver's copies of them come from the heaps, where a
+    // worker's next picture takes the pages its last one left. A mapping per picture cost a
+    // page fault per page and, unmapped, a stop of every other thread to flush its TLB: the
+    // uploading thread paid for both, and ran at two thirds of its speed.
+    mallopt(M_MMAP_THRESHOLD, kLoadMappingBytes);
     const size_t count = std::min(paths_.size(), static_cast<size_t>(std::max(1, threads)));
     for (size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
 }
@@ -58,6 +60,10 @@ PictureLoader::~PictureLoader() {
     }
     for (std::thread& worker : workers_) worker.join();
     for (Result& result : results_) DestroyImage(result.image);
+    // Outside a load, a fixed threshold again. glibc would otherwise raise it after the first
+    // mapped block freed and keep later large blocks in the arenas of the threads that made
+    // them, whose free tops it never returns to the system.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 void PictureLoader::work() {

@@ -38,7 +38,6 @@ constexpr int kTilesAcross = BuildingPainter::kSize / kTile;
 
 struct Fonts {
     std::string bold, mono;
-    int threads = 1;  // for the rows of the building
 };
 
 std::string Numbered(const std::string& folder, int i, const char* ext) {
@@ -54,18 +53,22 @@ using FileSink = std::function<void(const std::string& name, const Write& write)
 // Told work that later writes wait for, so that a runner can start it before them.
 using Prepare = std::function<void(const std::function<void()>& work)>;
 
-// The building, painted once by whichever tile asks first; the others wait for it.
-class SharedBuilding {
+// One row of background tiles: a band of the building, painted by the early work or by whichever
+// of its tiles asks first; the others wait for it. The whole building on one thread took half the
+// set's time and was the run's end; four bands started first keep every thread busy from the start.
+class BuildingBand {
 public:
-    SharedBuilding(std::string boldFont, int threads) : boldFont_(std::move(boldFont)), threads_(threads) {}
+    BuildingBand(std::string boldFont, int tileRow) : boldFont_(std::move(boldFont)), tileRow_(tileRow) {}
     const Canvas& get() {
-        std::call_once(once_, [this] { canvas_ = BuildingPainter::paint(LevelLayout(), boldFont_, threads_); });
+        std::call_once(once_, [this] {
+            canvas_ = BuildingPainter::paintRows(LevelLayout(), boldFont_, tileRow_ * kTile, kTile);
+        });
         return *canvas_;
     }
 
 private:
     std::string boldFont_;
-    int threads_;
+    int tileRow_;
     std::once_flag once_;
     std::optional<Canvas> canvas_;
 };
@@ -88,13 +91,14 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
         });
     };
 
-    // The background is painted once and cut into tiles, tile row 0 at the bottom.
-    auto building = std::make_shared<SharedBuilding>(fonts.bold, fonts.threads);
-    if (prepare) prepare([building] { building->get(); });
-    for (int row = 0; row < kTilesAcross; ++row)
+    // The background is painted a tile row at a time and cut into tiles, tile row 0 at the bottom.
+    for (int row = 0; row < kTilesAcross; ++row) {
+        auto band = std::make_shared<BuildingBand>(fonts.bold, row);
+        if (prepare) prepare([band] { band->get(); });
         for (int col = 0; col < kTilesAcross; ++col)
             jpeg(Numbered("pic/back/level1/", row * kTilesAcross + col, "jpg"),
-                 [building, row, col] { return building->get().crop(col * kTile, row * kTile, kTile, kTile); });
+                 [band, row, col] { return band->get().crop(col * kTile, row * kTile, kTile, kTile); });
+    }
 
     // Hero and flames go run-length packed, the other sprites raw, so both reader paths run.
     struct HeroSet {
@@ -166,7 +170,8 @@ std::vector<std::string> AssetGenerator::fileNames() {
 }
 
 bool AssetGenerator::writeAll(const std::string& outDir, int jobs) const {
-    const Fonts fonts{boldFont(), monoFont(), std::max(1, jobs)};
+    const Fonts fonts{boldFont(), monoFont()};
+    const int threads = std::max(1, jobs);
     for (const std::string& f : {fonts.bold, fonts.mono}) {
         if (!std::filesystem::exists(f)) {
             std::fprintf(stderr, "velmor_assetgen: font missing: %s\n", f.c_str());
@@ -198,7 +203,7 @@ bool AssetGenerator::writeAll(const std::string& outDir, int jobs) const {
     // that wait for it come last and the other threads paint meanwhile. Every file is
     // written by one thread from nothing but its own inputs: the bytes do not depend on the order.
     const int count = static_cast<int>(early.size() + files.size());
-    ParallelFor(count, fonts.threads, [&](int i) {
+    ParallelFor(count, threads, [&](int i) {
         if (i < static_cast<int>(early.size())) {
             early[static_cast<size_t>(i)]();
             return;

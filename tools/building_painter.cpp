@@ -374,10 +374,8 @@ private:
 };
 }  // namespace
 
-Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& boldFont, int threads) {
-    Canvas c(kSize, kSize);
-    // Every paint below reads only its own pixel, so rows may go to any thread.
-    c.setRowThreads(threads);
+namespace {
+void PaintBuilding(Canvas& c, const LevelLayout& layout, const std::string& boldFont) {
     Painter p(layout, c);
     p.walls();
     p.windows();
@@ -390,6 +388,21 @@ Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& bold
     p.stairs();
     p.railings();
     p.structureWalls();
+}
+}  // namespace
+
+Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& boldFont, int threads) {
+    Canvas c(kSize, kSize);
+    // Every paint below reads only its own pixel, so rows may go to any thread.
+    c.setRowThreads(threads);
+    PaintBuilding(c, layout, boldFont);
     c.setRowThreads(1);
+    return c;
+}
+
+Canvas BuildingPainter::paintRows(const LevelLayout& layout, const std::string& boldFont, int firstRow, int rowCount) {
+    // Every paint reads only its own pixel, so a band painted alone matches the whole.
+    Canvas c(kSize, kSize, firstRow, rowCount);
+    PaintBuilding(c, layout, boldFont);
     return c;
 }

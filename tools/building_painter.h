@@ -14,4 +14,7 @@ public:
     // boldFont is used for the exit sign. The large fills paint their rows on up to `threads`
     // threads; the picture is the same for any count.
     static Canvas paint(const LevelLayout& layout, const std::string& boldFont, int threads = 1);
+    // Only rows firstRow to firstRow + rowCount - 1 of the same picture (a band, see Canvas),
+    // on the calling thread: bands painted apart hold the same pixels as paint's.
+    static Canvas paintRows(const LevelLayout& layout, const std::string& boldFont, int firstRow, int rowCount);
 };

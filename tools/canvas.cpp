@@ -12,10 +12,14 @@ constexpr long kPixelsWorthThreads = 1L << 15;
 constexpr int kRowsPerBand = 8;
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height) : Canvas(width, height, 0, height) {}
+
+Canvas::Canvas(int width, int height, int firstRow, int rowCount)
     : width_(width),
       height_(height),
-      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), Premultiplied{0, 0, 0, 0}) {}
+      keptFrom_(std::clamp(firstRow, 0, height)),
+      keptTo_(std::clamp(firstRow + rowCount, keptFrom_, height)),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(keptTo_ - keptFrom_), Premultiplied{0, 0, 0, 0}) {}
 
 void Canvas::setView(float pixelsPerUnitX, float pixelsPerUnitY, float originX, float originY) {
     scaleX_ = pixelsPerUnitX;
@@ -28,8 +32,8 @@ template <typename Coverage>
 void Canvas::cover(float minX, float minY, float maxX, float maxY, Coverage coverage, const Paint& paint) {
     int x0 = std::max(0, static_cast<int>(std::floor(pixelX(minX))) - 2);
     int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(pixelX(maxX))) + 2);
-    int y0 = std::max(0, static_cast<int>(std::floor(pixelY(minY))) - 2);
-    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(pixelY(maxY))) + 2);
+    int y0 = std::max(keptFrom_, static_cast<int>(std::floor(pixelY(minY))) - 2);
+    int y1 = std::min(keptTo_ - 1, static_cast<int>(std::ceil(pixelY(maxY))) + 2);
     auto rows = [&](int from, int to) {
         for (int y = from; y <= to; ++y) {
             float uy = unitY(y + 0.5f);
@@ -76,10 +80,10 @@ void Canvas::paintRect(float x0, float y0, float x1, float y1, const Paint& pain
 }
 
 void Canvas::blend(int x, int y, const Color& color, float coverage) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (!kept(x, y)) return;
     float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
     if (a <= 0.0f) return;
-    Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
+    Premultiplied& p = pixel(x, y);
     float keep = 1.0f - a;
     p.r = std::clamp(color.r, 0.0f, 1.0f) * a + p.r * keep;
     p.g = std::clamp(color.g, 0.0f, 1.0f) * a + p.g * keep;
@@ -88,8 +92,8 @@ void Canvas::blend(int x, int y, const Color& color, float coverage) {
 }
 
 Color Canvas::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0, 0, 0, 0);
-    const Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
+    if (!kept(x, y)) return Color(0, 0, 0, 0);
+    const Premultiplied& p = pixel(x, y);
     if (p.a <= 0.0f) return Color(0, 0, 0, 0);
     return Color(p.r / p.a, p.g / p.a, p.b / p.a, p.a);
 }
@@ -100,23 +104,25 @@ void Canvas::stamp(const Mask& mask, int x, int y, const Color& color) {
 
 void Canvas::stamp(const Mask& mask, int x, int y, const Paint& paint) {
     for (int my = 0; my < mask.height(); ++my) {
+        const int py = y - mask.originY + my;
+        if (py < keptFrom_ || py >= keptTo_) continue;
         for (int mx = 0; mx < mask.width(); ++mx) {
             float v = mask.at(mx, my);
             if (v <= 0.0f) continue;
-            int px = x - mask.originX + mx, py = y - mask.originY + my;
+            int px = x - mask.originX + mx;
             blend(px, py, paint(unitX(px + 0.5f), unitY(py + 0.5f)), v);
         }
     }
 }
 
 void Canvas::clearEdges(float pixels) {
-    for (int y = 0; y < height_; ++y) {
+    for (int y = keptFrom_; y < keptTo_; ++y) {
         for (int x = 0; x < width_; ++x) {
             float d = std::min({static_cast<float>(x), static_cast<float>(y), static_cast<float>(width_ - 1 - x),
                                 static_cast<float>(height_ - 1 - y)});
             float k = std::clamp(d / pixels, 0.0f, 1.0f);
             if (k >= 1.0f) continue;
-            Premultiplied& p = pixels_[static_cast<size_t>(y) * width_ + x];
+            Premultiplied& p = pixel(x, y);
             p.r *= k;
             p.g *= k;
             p.b *= k;
@@ -129,7 +135,6 @@ Canvas Canvas::crop(int x, int y, int w, int h) const {
     Canvas out(w, h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
-            if (x + i >= 0 && y + j >= 0 && x + i < width_ && y + j < height_)
-                out.pixels_[static_cast<size_t>(j) * w + i] = pixels_[static_cast<size_t>(y + j) * width_ + (x + i)];
+            if (kept(x + i, y + j)) out.pixels_[static_cast<size_t>(j) * w + i] = pixel(x + i, y + j);
     return out;
 }

@@ -14,6 +14,10 @@ public:
 
     // A transparent picture; one unit is one pixel until setView says otherwise.
     Canvas(int width, int height);
+    // A band of a taller picture: only rows firstRow to firstRow + rowCount - 1 are kept, paints
+    // elsewhere are dropped and read back transparent. For paints that read nothing but their
+    // own pixel and their own arguments, each band holds exactly the rows of the whole picture.
+    Canvas(int width, int height, int firstRow, int rowCount);
 
     // pixel = (unit - origin) * pixelsPerUnit, on each axis.
     void setView(float pixelsPerUnitX, float pixelsPerUnitY, float originX = 0, float originY = 0);
@@ -52,6 +56,9 @@ private:
     struct Premultiplied {
         float r, g, b, a;
     };
+    bool kept(int x, int y) const { return x >= 0 && x < width_ && y >= keptFrom_ && y < keptTo_; }
+    Premultiplied& pixel(int x, int y) { return pixels_[static_cast<size_t>(y - keptFrom_) * width_ + x]; }
+    const Premultiplied& pixel(int x, int y) const { return pixels_[static_cast<size_t>(y - keptFrom_) * width_ + x]; }
     template <typename Coverage>
     void cover(float minX, float minY, float maxX, float maxY, Coverage coverage, const Paint& paint);
 
@@ -59,5 +66,6 @@ private:
     int height_;
     float scaleX_ = 1, scaleY_ = 1, originX_ = 0, originY_ = 0;
     int rowThreads_ = 1;
+    int keptFrom_, keptTo_;  // the rows kept: keptFrom_ to keptTo_ - 1
     std::vector<Premultiplied> pixels_;
 };

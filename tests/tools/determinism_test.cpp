@@ -14,7 +14,7 @@ TEST(Generator, RunsOnOneThreadAndOnSeveralWriteIdenticalFiles) {
     ASSERT_FALSE(a.folder().empty());
     ASSERT_FALSE(b.folder().empty());
     ASSERT_TRUE(AssetGenerator().writeAll(a.folder(), 1));
-    // An odd count, so the building's row bands and the files split unevenly.
+    // An odd count, so the building's bands and the files split unevenly over the threads.
     ASSERT_TRUE(AssetGenerator().writeAll(b.folder(), 7));
     for (const std::string& name : AssetGenerator::fileNames()) {
         SCOPED_TRACE(name);
