@@ -1,5 +1,6 @@
 // The states mirror play_state_draw.cpp and play_state_hud.cpp: what differs between them for
-// the renderer is the texture's filter, whether there is one, and the blending.
+// the renderer is the texture's filter and how it is applied, whether there is one, and the
+// blending.
 #include "play/renderer_warm_up.h"
 
 #include <GL/gl.h>
@@ -11,17 +12,18 @@ namespace {
 struct WarmState {
     bool textured;
     GLint filter;  // min and mag
+    GLint envMode;  // GL_REPLACE where the frame draws in white
     bool blend;
     GLenum source, destination;
     bool alphaTest;
 };
 
 constexpr WarmState kPlayStates[] = {
-    {true, GL_NEAREST, false, GL_ONE, GL_ZERO, false},  // background tiles
-    {true, GL_LINEAR, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true},  // doors, debris, boxes, hero, flames
-    {false, GL_LINEAR, false, GL_ONE, GL_ZERO, false},  // the doorway left by an exploded door
-    {false, GL_LINEAR, true, GL_DST_COLOR, GL_SRC_COLOR, false},  // HUD bar and end-of-game tint
-    {true, GL_LINEAR, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false},  // HUD icon and numbers
+    {true, GL_NEAREST, GL_REPLACE, false, GL_ONE, GL_ZERO, false},  // background tiles
+    {true, GL_LINEAR, GL_REPLACE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true},  // doors, debris, boxes, hero, flames
+    {false, GL_LINEAR, GL_REPLACE, false, GL_ONE, GL_ZERO, false},  // the doorway left by an exploded door
+    {false, GL_LINEAR, GL_MODULATE, true, GL_DST_COLOR, GL_SRC_COLOR, false},  // HUD bar and end-of-game tint
+    {true, GL_LINEAR, GL_MODULATE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false},  // HUD icon and numbers
 };
 
 }  // namespace
@@ -57,6 +59,7 @@ void WarmUpPlayRenderer() {
             glEnable(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, state.filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, state.filter);
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, state.envMode);
         } else {
             glDisable(GL_TEXTURE_2D);
         }
