@@ -138,6 +138,21 @@ run_paused() {
   pause_game "P did not pause"
   cp "$work/now.png" "$work/$1.png"
 }
+# stood_then_walks <prefix> <where Right was released>: from a pause, two short runs with no key
+# held must leave the camera where it was; then, with Right held, the hero must walk on, or the
+# still check proved nothing. Keeps <prefix>-1, -2 and -walked, and sets cam_1, cam_2 and cam_3.
+stood_then_walks() {
+  run_paused "$1-1"
+  run_paused "$1-2"
+  cam_1=$(camera_x "$1-1")
+  cam_2=$(camera_x "$1-2")
+  [ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released $2 (camera x $cam_1 -> $cam_2)"
+  xdotool keydown Right
+  walk_on "$((cam_2 - 1))" || fail "the hero could not walk on after Right was released $2"
+  xdotool keyup Right
+  cp "$work/now.png" "$work/$1-walked.png"
+  cam_3=$(camera_x "$1-walked")
+}
 # to_menu <what failed>: Esc held until the menu shows. A press and release read in one step
 # would never be seen held.
 to_menu() {
@@ -204,23 +219,14 @@ shot paused-2
 banner paused-1 || fail "no PAUSED over the paused frame"
 
 say "P resumes; the hero stands"
-run_paused resumed-1
-run_paused resumed-2
+stood_then_walks resumed "off the window"
 [ "$(differing_pixels "$work/paused-2.png" "$work/resumed-1.png")" != 0 ] || fail "P did not resume"
-cam_1=$(camera_x resumed-1)
-cam_2=$(camera_x resumed-2)
-[ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released off the window (camera x $cam_1 -> $cam_2)"
-xdotool keydown Right
-walk_on "$((cam_2 - 1))" || fail "the hero could not walk on: the still check above proved nothing"
-xdotool keyup Right
-cp "$work/now.png" "$work/walked-again.png"
-cam_3=$(camera_x walked-again)
 say "camera x: walking $cam_walking, after the release $cam_1 and $cam_2, walking again $cam_3"
 
 say "P pauses, Esc leaves the pause for the menu"
 sleep 1  # a pause that does not hold would show a change by now
 shot p-paused-2
-[ "$(differing_pixels "$work/walked-again.png" "$work/p-paused-2.png")" = 0 ] || fail "P did not pause"
+[ "$(differing_pixels "$work/resumed-walked.png" "$work/p-paused-2.png")" = 0 ] || fail "P did not pause"
 to_menu "Esc during the pause did not bring back the menu"
 
 say "play: modifier keys alone neither pause nor mute"
@@ -309,16 +315,7 @@ wait "$focus_pid" 2>/dev/null || true
 # Its window goes with it, and the focus back to the pointer's window.
 focus_back() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" != "$(cat "$work/focus-window")" ]; }
 wait_for focus_back || fail "the focus did not come back from the other window"
-run_paused focus-resumed-1
-run_paused focus-resumed-2
-cam_1=$(camera_x focus-resumed-1)
-cam_2=$(camera_x focus-resumed-2)
-[ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released in another window (camera x $cam_1 -> $cam_2)"
-xdotool keydown Right
-walk_on "$((cam_2 - 1))" || fail "the hero could not walk on after the focus came back"
-xdotool keyup Right
-cp "$work/now.png" "$work/focus-walked.png"
-cam_3=$(camera_x focus-walked)
+stood_then_walks focus "in another window"
 say "camera x: after the release elsewhere $cam_1 and $cam_2, walking again $cam_3"
 to_menu "Esc did not bring back the menu"
 
