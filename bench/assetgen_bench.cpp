@@ -28,11 +28,11 @@ void BM_Building(benchmark::State& state) {
     LevelLayout layout;
     const std::string bold = AssetGenerator().boldFont();
     for (auto _ : state) {
-        Canvas c = BuildingPainter::paint(layout, bold, static_cast<int>(state.range(0)));
+        Canvas c = BuildingPainter::paint(layout, bold);
         benchmark::DoNotOptimize(c.at(0, 0));
     }
 }
-BENCHMARK(BM_Building)->Arg(1)->Arg(AllCores())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Building)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One tile row of the building, as the generator paints it on one thread: the longest single
 // task of the set, so no run on any number of cores ends before it. Argument: the tile row.

@@ -374,8 +374,9 @@ private:
 };
 }  // namespace
 
-namespace {
-void PaintBuilding(Canvas& c, const LevelLayout& layout, const std::string& boldFont) {
+Canvas BuildingPainter::paintRows(const LevelLayout& layout, const std::string& boldFont, int firstRow, int rowCount) {
+    // Every paint reads only its own pixel, so a band painted alone matches the whole.
+    Canvas c(kSize, kSize, firstRow, rowCount);
     Painter p(layout, c);
     p.walls();
     p.windows();
@@ -388,21 +389,9 @@ void PaintBuilding(Canvas& c, const LevelLayout& layout, const std::string& bold
     p.stairs();
     p.railings();
     p.structureWalls();
-}
-}  // namespace
-
-Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& boldFont, int threads) {
-    Canvas c(kSize, kSize);
-    // Every paint below reads only its own pixel, so rows may go to any thread.
-    c.setRowThreads(threads);
-    PaintBuilding(c, layout, boldFont);
-    c.setRowThreads(1);
     return c;
 }
 
-Canvas BuildingPainter::paintRows(const LevelLayout& layout, const std::string& boldFont, int firstRow, int rowCount) {
-    // Every paint reads only its own pixel, so a band painted alone matches the whole.
-    Canvas c(kSize, kSize, firstRow, rowCount);
-    PaintBuilding(c, layout, boldFont);
-    return c;
+Canvas BuildingPainter::paint(const LevelLayout& layout, const std::string& boldFont) {
+    return paintRows(layout, boldFont, 0, kSize);
 }

@@ -11,10 +11,9 @@ class BuildingPainter {
 public:
     static constexpr int kSize = static_cast<int>(LevelLayout::kWorld);
 
-    // boldFont is used for the exit sign. The large fills paint their rows on up to `threads`
-    // threads; the picture is the same for any count.
-    static Canvas paint(const LevelLayout& layout, const std::string& boldFont, int threads = 1);
-    // Only rows firstRow to firstRow + rowCount - 1 of the same picture (a band, see Canvas),
-    // on the calling thread: bands painted apart hold the same pixels as paint's.
+    // The whole picture; boldFont is used for the exit sign.
+    static Canvas paint(const LevelLayout& layout, const std::string& boldFont);
+    // Only rows firstRow to firstRow + rowCount - 1 of the same picture (a band, see Canvas):
+    // bands painted apart, on any threads, hold the same pixels as paint's.
     static Canvas paintRows(const LevelLayout& layout, const std::string& boldFont, int firstRow, int rowCount);
 };

@@ -4,14 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/parallel_for.h"
-
-namespace {
-// Below this many pixels a fill is over before threads would have started.
-constexpr long kPixelsWorthThreads = 1L << 15;
-constexpr int kRowsPerBand = 8;
-}  // namespace
-
 Canvas::Canvas(int width, int height) : Canvas(width, height, 0, height) {}
 
 Canvas::Canvas(int width, int height, int firstRow, int rowCount)
@@ -34,29 +26,15 @@ void Canvas::cover(float minX, float minY, float maxX, float maxY, Coverage cove
     int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(pixelX(maxX))) + 2);
     int y0 = std::max(keptFrom_, static_cast<int>(std::floor(pixelY(minY))) - 2);
     int y1 = std::min(keptTo_ - 1, static_cast<int>(std::ceil(pixelY(maxY))) + 2);
-    auto rows = [&](int from, int to) {
-        for (int y = from; y <= to; ++y) {
-            float uy = unitY(y + 0.5f);
-            for (int x = x0; x <= x1; ++x) {
-                float ux = unitX(x + 0.5f);
-                float c = coverage(ux, uy);
-                if (c <= 0.0f) continue;
-                blend(x, y, paint(ux, uy), c);
-            }
+    for (int y = y0; y <= y1; ++y) {
+        float uy = unitY(y + 0.5f);
+        for (int x = x0; x <= x1; ++x) {
+            float ux = unitX(x + 0.5f);
+            float c = coverage(ux, uy);
+            if (c <= 0.0f) continue;
+            blend(x, y, paint(ux, uy), c);
         }
-    };
-    if (y1 < y0 || x1 < x0) return;
-    const long area = static_cast<long>(y1 - y0 + 1) * (x1 - x0 + 1);
-    if (rowThreads_ <= 1 || area < kPixelsWorthThreads) {
-        rows(y0, y1);
-        return;
     }
-    // Each pixel is worked out exactly as on one thread, so the bands give the same bytes.
-    const int bands = (y1 - y0) / kRowsPerBand + 1;
-    ParallelFor(bands, rowThreads_, [&](int band) {
-        const int from = y0 + band * kRowsPerBand;
-        rows(from, std::min(y1, from + kRowsPerBand - 1));
-    });
 }
 
 void Canvas::fill(const Shape& shape, const Color& color, float soft) {

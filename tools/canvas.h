@@ -21,9 +21,6 @@ public:
 
     // pixel = (unit - origin) * pixelsPerUnit, on each axis.
     void setView(float pixelsPerUnitX, float pixelsPerUnitY, float originX = 0, float originY = 0);
-    // Large fills and rectangles paint their rows on up to this many threads (1 at first).
-    // Only for paints that read nothing but their own pixel and their own arguments.
-    void setRowThreads(int threads) { rowThreads_ = threads; }
 
     // Composites a straight colour over the picture inside the shape, edges anti-aliased
     // over `soft` pixels (larger values give blurred edges).
@@ -65,7 +62,6 @@ private:
     int width_;
     int height_;
     float scaleX_ = 1, scaleY_ = 1, originX_ = 0, originY_ = 0;
-    int rowThreads_ = 1;
     int keptFrom_, keptTo_;  // the rows kept: keptFrom_ to keptTo_ - 1
     std::vector<Premultiplied> pixels_;
 };

@@ -35,18 +35,15 @@ void ExpectBandOf(const Canvas& whole, const Canvas& band, int from, int to) {
     EXPECT_EQ(leaks, 0) << "pixels outside rows " << from << " to " << to - 1 << " were kept";
 }
 
-// Every kind of paint a canvas has, over the band edges: a soft fill and a rectangle large
-// enough for row threads, a small fill, a stamp across an edge, a read of its own pixel, the
+// Every kind of paint a canvas has, over the band edges: a large soft fill and rectangle, a small fill, a stamp across an edge, a read of its own pixel, the
 // edge ramp.
 void PaintSample(Canvas& c) {
     c.setView(2.0f, 2.0f, -5.0f, -3.0f);
-    c.setRowThreads(3);
     c.fill(Shape::circle(40, 30, 38), Color::bytes(200, 60, 30, 220), 3.0f);
     c.paintRect(-5, 10, 90, 60, [&](float x, float y) {
         const Color base = c.at(static_cast<int>(c.pixelX(x)), static_cast<int>(c.pixelY(y)));
         return Color::mix(Color(x / 90.0f, 0.4f, y / 60.0f, 0.6f), base, 0.3f);
     });
-    c.setRowThreads(1);
     c.fill(Shape::box(10, 20, 16, 25, 1.0f), Color::bytes(20, 240, 90), 1.0f);
     c.setView(1.0f, 1.0f);
     Mask mask(30, 40);
@@ -83,7 +80,7 @@ TEST(CanvasBand, KeepsTheWholePicturesRowsAndNothingElse) {
 TEST(CanvasBand, BuildingBandsMatchTheWholeBuilding) {
     const std::string bold = AssetGenerator().boldFont();
     const LevelLayout layout;
-    const Canvas whole = BuildingPainter::paint(layout, bold, 4);
+    const Canvas whole = BuildingPainter::paint(layout, bold);
     constexpr int kRows = BuildingPainter::kSize / 4;
     for (int first = 0; first < BuildingPainter::kSize; first += kRows) {
         SCOPED_TRACE("band from row " + std::to_string(first));
