@@ -94,7 +94,6 @@ void PlayState::drawObjects() {
     glPushMatrix();
     drawHero(hero);
     // Flames go over the hero.
-    glEnable(GL_SCISSOR_TEST);
     for (int floor = 0; floor < kFireFloors; ++floor) {
         for (int slot = 0; slot < kFireSlots; ++slot) {
             const Flame* flame = fireGrid->at(floor, slot);
@@ -104,7 +103,6 @@ void PlayState::drawObjects() {
             drawFlame(flame);
         }
     }
-    glDisable(GL_SCISSOR_TEST);
     glPopMatrix();
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
@@ -201,16 +199,12 @@ void PlayState::drawFlame(const Flame* flame) {
                                      box.y >= view[1] + view[3] || box.y + box.height <= view[1])) {
         return;  // what shows of it lies off the screen
     }
-    // The object pass turns the test on once for all its flames; a lone call does it itself.
-    const bool scissoring = glIsEnabled(GL_SCISSOR_TEST);
     if (trim == TrimResult::kWhole) {
-        if (scissoring) glDisable(GL_SCISSOR_TEST);
         glCallList(flameQuads);
-        if (scissoring) glEnable(GL_SCISSOR_TEST);
         return;
     }
-    if (!scissoring) glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
     glCallList(flameQuads);
-    if (!scissoring) glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
 }
