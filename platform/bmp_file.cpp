@@ -24,21 +24,13 @@ bool ReadBmpFile(FILE* file, uint64_t fileSize, int largestSide, BmpPixels* out)
     rgb.BitsPerPixel = 24;
     rgb.BytesPerPixel = 3;
     // Byte order R, G, B in memory whatever the machine's endianness.
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    rgb.Rmask = 0x0000ff;
-    rgb.Gmask = 0x00ff00;
-    rgb.Bmask = 0xff0000;
-    rgb.Rshift = 0;
+    const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    rgb.Rshift = little ? 0 : 16;
     rgb.Gshift = 8;
-    rgb.Bshift = 16;
-#else
-    rgb.Rmask = 0xff0000;
-    rgb.Gmask = 0x00ff00;
-    rgb.Bmask = 0x0000ff;
-    rgb.Rshift = 16;
-    rgb.Gshift = 8;
-    rgb.Bshift = 0;
-#endif
+    rgb.Bshift = little ? 16 : 0;
+    rgb.Rmask = 0xffu << rgb.Rshift;
+    rgb.Gmask = 0xffu << rgb.Gshift;
+    rgb.Bmask = 0xffu << rgb.Bshift;
     SDL_Surface* converted = SDL_ConvertSurface(loaded, &rgb, SDL_SWSURFACE);
     SDL_FreeSurface(loaded);
     if (!converted) return false;
