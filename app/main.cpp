@@ -20,7 +20,9 @@
 #include "app/modes.h"
 #include "app/window_identity.h"
 #include "menu/main_menu.h"
+#include "platform/kept_heap.h"
 #include "play/play_options.h"
+#include "play/play_state.h"
 #include "play/renderer_warm_up.h"
 
 int main(int argc, char** argv) {
@@ -73,6 +75,9 @@ int main(int argc, char** argv) {
     InitGLState();
     // Before the menu: the first play frame's shaders are built while the player still chooses.
     WarmUpPlayRenderer();
+    // And the driver's copies of the play pictures go into pages already touched: fresh ones
+    // cost New a page fault each.
+    KeepHeapPages(kPlayTextureBytes);
     InitAudio();  // without a device the game runs silently
     OpenGamepad();
     currentMenu = new MainMenu();

@@ -23,6 +23,7 @@
 #include "gfx/texture.h"
 #include "input/input_state.h"
 #include "platform/clock.h"
+#include "platform/kept_heap.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
 #include "tests/support/scripted_player.h"
@@ -281,6 +282,8 @@ int main(int argc, char** argv) {
     InitDisplay(0);
     InitGLState();
     ResizeView(800, 600);
+    // As the game readies its heap before the menu.
+    KeepHeapPages(kPlayTextureBytes);
     InitAudio();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

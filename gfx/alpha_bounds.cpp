@@ -21,13 +21,18 @@ AlphaBounds::AlphaBounds(const Image& image) : width_(image.width), height_(imag
     firstRow_ = height_;
     for (int32_t y = 0; y < height_; ++y) {
         const unsigned char* alpha = image.pixels + static_cast<size_t>(y) * width_ * stride + (stride - 1);
-        for (int32_t x = 0; x < width_; ++x) {
-            if (alpha[static_cast<size_t>(x) * stride] == 0) continue;
-            left_ = std::min(left_, x);
-            right_ = std::max(right_, x);
-            firstRow_ = std::min(firstRow_, y);
-            lastRow_ = y;
-        }
+        const auto shows = [&](int32_t x) { return alpha[static_cast<size_t>(x) * stride] != 0; };
+        // From each end inwards to the first texel that shows: a sprite's row is read only over
+        // its transparent margins.
+        int32_t first = 0;
+        while (first < width_ && !shows(first)) ++first;
+        if (first == width_) continue;
+        int32_t last = width_ - 1;
+        while (!shows(last)) --last;
+        left_ = std::min(left_, first);
+        right_ = std::max(right_, last);
+        firstRow_ = std::min(firstRow_, y);
+        lastRow_ = y;
     }
     if (right_ < 0) left_ = 0, firstRow_ = 0;
 }

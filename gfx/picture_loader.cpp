@@ -42,8 +42,12 @@ void WidenToRgba(Image* image) {
 }
 }  // namespace
 
-PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba)
-    : paths_(std::move(paths)), widenToRgba_(widenToRgba), results_(paths_.size()) {
+PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba,
+                             std::vector<bool> measureAlpha)
+    : paths_(std::move(paths)),
+      widenToRgba_(widenToRgba),
+      measureAlpha_(std::move(measureAlpha)),
+      results_(paths_.size()) {
     // During the load, pictures and the driver's copies of them come from the heaps, where a
     // worker's next picture takes the pages its last one left. A mapping per picture cost a
     // page fault per page and, unmapped, a stop of every other thread to flush its TLB: the
@@ -80,10 +84,13 @@ void PictureLoader::work() {
             ReaderLog::Capture capture(&log);
             image = ReadPicture(paths_[i].c_str());
         }
+        AlphaBounds bounds;
+        if (image && measures(i)) bounds = AlphaBounds(*image);
         if (widenToRgba_) WidenToRgba(image);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             results_[i].image = image;
+            results_[i].bounds = bounds;
             results_[i].log = std::move(log);
             results_[i].ready = true;
         }
@@ -91,19 +98,23 @@ void PictureLoader::work() {
     }
 }
 
-Image* PictureLoader::take(size_t i) {
+Image* PictureLoader::take(size_t i, AlphaBounds* bounds) {
     Image* image;
+    AlphaBounds measured;
     ReaderLog log;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [&] { return results_[i].ready; });
         image = std::exchange(results_[i].image, nullptr);
+        measured = results_[i].bounds;
         log = std::move(results_[i].log);
     }
     if (ReadByCaller(paths_[i])) {
         image = ReadPicture(paths_[i].c_str());
+        if (image && measures(i)) measured = AlphaBounds(*image);
         if (widenToRgba_) WidenToRgba(image);
     }
+    if (bounds && measures(i)) *bounds = measured;
     if (!log.text.empty()) {
         std::fputs(log.text.c_str(), stderr);
         std::fflush(stderr);

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "gfx/alpha_bounds.h"
 #include "gfx/image.h"
 #include "gfx/reader_log.h"
 
@@ -15,8 +16,10 @@ public:
     // Starts reading the paths, by ReadPicture's choice of reader, on `threads` threads
     // (at least 1) besides the caller's. With widenToRgba, three-channel pictures come out with
     // a fourth channel of 255: GL drivers keep RGB textures at four bytes a texel anyway, and
-    // take RGBA rows without converting them.
-    PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba = false);
+    // take RGBA rows without converting them. The pictures whose entry in measureAlpha is true
+    // also have their AlphaBounds measured on the workers.
+    PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba = false,
+                  std::vector<bool> measureAlpha = {});
     // Waits for the workers; pictures not taken are destroyed.
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
@@ -25,8 +28,9 @@ public:
     // Waits for picture i, writes the lines its reader wrote to stderr, and gives its image
     // (the caller owns it) or null. Taken in increasing order, the lines come out as if the
     // pictures had been read one after another here; a picture that libjpeg gave up on ends
-    // the program here with status 1, after its message.
-    Image* take(size_t i);
+    // the program here with status 1, after its message. With bounds, a picture that was to be
+    // measured writes its AlphaBounds there (unknown ones when it could not be read).
+    Image* take(size_t i, AlphaBounds* bounds = nullptr);
 
     size_t size() const { return paths_.size(); }
 
@@ -34,12 +38,15 @@ private:
     struct Result {
         bool ready = false;
         Image* image = nullptr;
+        AlphaBounds bounds;
         ReaderLog log;
     };
+    bool measures(size_t i) const { return i < measureAlpha_.size() && measureAlpha_[i]; }
     void work();
 
     std::vector<std::string> paths_;
     bool widenToRgba_;
+    std::vector<bool> measureAlpha_;
     std::vector<Result> results_;
     size_t next_ = 0;  // the next path a worker reads
     bool stopping_ = false;

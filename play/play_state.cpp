@@ -129,26 +129,28 @@ void PicturePath(const PictureRun& run, int index, char* path, int size) {
 void PlayState::loadTextures() {
     std::vector<std::string> paths;
     std::vector<int> slots;
+    std::vector<bool> flames;
     char path[64];
     for (const PictureRun& run : kPlayPictures) {
         for (int i = 0; i < run.count; ++i) {
             PicturePath(run, i, path, sizeof path);
             paths.push_back(path);
             slots.push_back(run.firstSlot + i);
+            const int frame = run.firstSlot + i - kFirstFlameSlot;
+            flames.push_back(frame >= 0 && frame < kFlameFrames);
         }
     }
     // Other cores decode ahead while this thread uploads, in the same order as one LoadTexture
-    // after another, with the same lines on stderr. Four decoders outrun the uploads; more
-    // would only take cores from this thread and the renderer's.
+    // after another, with the same lines on stderr. Four decoders keep ahead of the uploads;
+    // eight were slower, their page faults on fresh heaps queueing for the same kernel locks.
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    PictureLoader loader(std::move(paths), std::clamp(cores - 1, 1, 4), true);
+    // The flames' alpha is measured there too, for the scissor that trims them.
+    PictureLoader loader(std::move(paths), std::clamp(cores - 1, 1, 4), true, flames);
     for (size_t i = 0; i < slots.size(); ++i) {
-        Image* image = loader.take(i);
-        if (!image) continue;
         const int frame = slots[i] - kFirstFlameSlot;
-        const bool flame = frame >= 0 && frame < kFlameFrames;
-        if (flame) flameAlpha[frame] = AlphaBounds(*image);
-        if (UploadTexture(&textures[slots[i]], image) && flame) flameAlphaTexture[frame] = textures[slots[i]];
+        Image* image = loader.take(i, flames[i] ? &flameAlpha[frame] : nullptr);
+        if (!image) continue;
+        if (UploadTexture(&textures[slots[i]], image) && flames[i]) flameAlphaTexture[frame] = textures[slots[i]];
     }
     // The tiles are drawn texel for pixel at whole-unit camera positions, where linear filtering
     // weighs one texel fully: nearest gives the same pixels for far less work in software GL.

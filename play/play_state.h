@@ -1,6 +1,7 @@
 // One play-through: the level, the hero, the hazards, their pictures, sounds and display lists,
 // advanced in fixed ticks of at least 10 ms and drawn frame by frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "game/box.h"
@@ -43,6 +44,10 @@ inline constexpr PictureRun kPlayPictures[] = {
     {0, 16, "pic/back/level1/%02d.jpg"}, {16, 4, "pic/hero/stay/%02d.tga"},   {20, 15, "pic/hero/run/%02d.tga"},
     {35, 12, "pic/hero/jump/%02d.tga"},  {47, 17, "pic/hero/couch/%02d.tga"},
 };
+
+// What the driver's copies of those pictures take at four bytes a texel (28.7 MiB today), with
+// room to spare: the heap is kept that large before a play-through starts.
+inline constexpr size_t kPlayTextureBytes = size_t{32} << 20;
 
 // Assist mode's door warnings, loaded only with assist on; their slots count from 0 in
 // PlayState::warningTextures, apart from the game's own table.

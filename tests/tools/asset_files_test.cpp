@@ -2,8 +2,10 @@
 // readers with the size and channel count the game draws it with.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
+#include "play/play_state.h"
 #include "tests/tools/asset_picture.h"
 
 namespace {
@@ -68,4 +70,20 @@ TEST(AssetFiles, SpritesUseBothPackingsAndTheFontAloneIsStoredTopFirst) {
     }
     EXPECT_EQ(types, (std::set<int>{2, 10}));
 }
+// The heap kept before a play-through must hold the driver's copies of all its pictures, at four
+// bytes a texel; grown pictures would otherwise bring the page faults back to New.
+TEST(AssetFiles, PlayPicturesFitTheHeapKeptForThem) {
+    size_t bytes = 0;
+    for (const PictureRun& run : kPlayPictures) {
+        for (int i = 0; i < run.count; ++i) {
+            char path[64];
+            std::snprintf(path, sizeof path, run.pattern, i);
+            assettest::ImagePtr img = Load(path);
+            ASSERT_NE(img, nullptr) << path;
+            bytes += static_cast<size_t>(img->width) * static_cast<size_t>(img->height) * 4;
+        }
+    }
+    EXPECT_LE(bytes, kPlayTextureBytes);
+}
+
 }  // namespace

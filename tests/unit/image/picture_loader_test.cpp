@@ -89,6 +89,42 @@ TEST_P(PictureLoaderTest, PicturesNotTakenAreDroppedWithTheirLines) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+bool SameBounds(const AlphaBounds& a, const AlphaBounds& b) {
+    return a.known() == b.known() && a.width() == b.width() && a.height() == b.height() && a.left() == b.left() &&
+           a.right() == b.right() && a.firstRow() == b.firstRow() && a.lastRow() == b.lastRow();
+}
+
+TEST_P(PictureLoaderTest, MeasuresTheAlphaOfTheChosenPicturesOnly) {
+    // A sprite transparent but for a few texels, an opaque JPEG, a missing file, and a sprite
+    // that is not to be measured.
+    Bytes sprite(8 * 6 * 4, 0);
+    for (int texel : {9, 14, 30}) sprite[static_cast<size_t>(texel) * 4 + 3] = 200;
+    const std::vector<std::string> paths = {
+        dir_.write("sprite.tga", testpictures::TgaHeader(2, 8, 6, 32) + sprite),
+        dir_.write("tile.jpg", testpictures::Jpeg(16, 8, 3, Pixels(16, 8, 3, 2), 90)),
+        dir_.path("missing.tga"),
+        dir_.write("other.tga", testpictures::TgaHeader(2, 8, 6, 32) + sprite),
+    };
+    testing::internal::CaptureStderr();
+    std::vector<AlphaBounds> expected;
+    for (const std::string& path : paths) {
+        Image* image = ReadPicture(path.c_str());
+        expected.push_back(image ? AlphaBounds(*image) : AlphaBounds());
+        DestroyImage(image);
+    }
+    ASSERT_TRUE(expected[0].shows() && expected[0].right() - expected[0].left() < 7);
+
+    PictureLoader loader(paths, GetParam(), true, {true, true, true, false});
+    for (size_t i = 0; i < paths.size(); ++i) {
+        // Bounds that match no picture here: left alone, they show it.
+        std::vector<unsigned char> marker(2 * 2 * 4, 255);
+        AlphaBounds bounds(Image{4, 2, 2, marker.data()});
+        DestroyImage(loader.take(i, &bounds));
+        EXPECT_TRUE(SameBounds(bounds, i < 3 ? expected[i] : AlphaBounds(Image{4, 2, 2, marker.data()}))) << paths[i];
+    }
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_P(PictureLoaderTest, FatalJpegEndsTheProgramAfterTheLinesBeforeIt) {
     const std::vector<std::string> paths = {
         dir_.write("good.tga", testpictures::TgaHeader(2, 2, 2, 24) + Pixels(2, 2, 3, 1)),

@@ -1,0 +1,9 @@
+// Keeps the pages of freed memory in the process's heaps instead of handing them back.
+#pragma once
+#include <cstddef>
+
+// Touches `bytes` of the calling thread's heap and frees them again, and from then on lets every
+// heap keep up to twice that much freed memory rather than return it to the system. The next
+// allocations there, up to `bytes`, take pages already mapped: no page fault each, no zeroing
+// by the kernel, and no stop of the other threads when a heap shrinks.
+void KeepHeapPages(size_t bytes);
