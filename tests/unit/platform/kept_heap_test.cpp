@@ -10,6 +10,19 @@
 
 namespace {
 
+// ASan brings its own allocator, which takes none of glibc's heap options.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kGlibcHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kGlibcHeap = false;
+#else
+constexpr bool kGlibcHeap = true;
+#endif
+#else
+constexpr bool kGlibcHeap = true;
+#endif
+
 long MinorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -34,9 +47,7 @@ long FaultsToFill(size_t bytes) {
 }
 
 TEST(KeptHeapTest, LaterAllocationsTakeTouchedPagesAndKeepThemWhenFreed) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "ASan's allocator takes no glibc heap options";
-#else
+    if (!kGlibcHeap) GTEST_SKIP() << "not glibc's allocator";
     constexpr size_t kBytes = 24 << 20;
     constexpr long kPages = kBytes / 4096;
     KeepHeapPages(kBytes + (4 << 20));
@@ -45,7 +56,6 @@ TEST(KeptHeapTest, LaterAllocationsTakeTouchedPagesAndKeepThemWhenFreed) {
     EXPECT_LT(FaultsToFill(kBytes), kPages / 20);
     // Freed, the pages stay: the next load is as cheap.
     EXPECT_LT(FaultsToFill(kBytes), kPages / 20);
-#endif
 }
 
 }  // namespace
