@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
     KeepHeapPages(kPlayTextureBytes);
     InitAudio();  // without a device the game runs silently
     OpenGamepad();
+    // Last, once the threads that live as long as the game have their heaps: the heaps these
+    // leave behind go to the threads that decode the play pictures.
+    KeepThreadHeapPages(PlayPictureThreads(), kPlayDecoderHeapBytes);
     currentMenu = new MainMenu();
     currentMenu->assistSwitch.setOn(playOptions.assist);
     if (demoSession && demoSession->startsAtOnce()) StartPlay();

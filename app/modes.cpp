@@ -29,9 +29,12 @@ void StartPlay() {
     menuActive = false;
     playActive = true;
     playOptions.assist = currentMenu->assistSwitch.isOn();
-    delete currentMenu;
+    // The menu goes once the play-through has loaded: deleting its textures first would wait
+    // for the renderer to finish the menu's last frame, which it now draws during the load.
+    MainMenu* menu = currentMenu;
     currentMenu = nullptr;
     currentPlay = new PlayState();
+    delete menu;
     if (demoSession) demoSession->playStarted(*currentPlay);
 }
 

@@ -282,9 +282,10 @@ int main(int argc, char** argv) {
     InitDisplay(0);
     InitGLState();
     ResizeView(800, 600);
-    // As the game readies its heap before the menu.
-    KeepHeapPages(kPlayTextureBytes);
     InitAudio();
+    // As the game readies its heaps before the menu.
+    KeepHeapPages(kPlayTextureBytes);
+    KeepThreadHeapPages(PlayPictureThreads(), kPlayDecoderHeapBytes);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

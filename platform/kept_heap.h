@@ -7,3 +7,7 @@
 // allocations there, up to `bytes`, take pages already mapped: no page fault each, no zeroing
 // by the kernel, and no stop of the other threads when a heap shrinks.
 void KeepHeapPages(size_t bytes);
+
+// The same for the heaps of the next `threads` threads the process starts: glibc hands a new
+// thread the heap of one that has ended, so `threads` threads touch `bytes` each and end.
+void KeepThreadHeapPages(int threads, size_t bytes);

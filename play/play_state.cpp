@@ -118,6 +118,13 @@ PlayState::~PlayState() {
     }
 }
 
+int PlayPictureThreads() {
+    // Four keep ahead of the uploads; eight were slower, their page faults queueing for the same
+    // kernel locks.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(cores - 1, 1, 4);
+}
+
 void PicturePath(const PictureRun& run, int index, char* path, int size) {
     if (run.count == 1) {
         std::snprintf(path, static_cast<size_t>(size), "%s", run.pattern);
@@ -141,11 +148,8 @@ void PlayState::loadTextures() {
         }
     }
     // Other cores decode ahead while this thread uploads, in the same order as one LoadTexture
-    // after another, with the same lines on stderr. Four decoders keep ahead of the uploads;
-    // eight were slower, their page faults on fresh heaps queueing for the same kernel locks.
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    // The flames' alpha is measured there too, for the scissor that trims them.
-    PictureLoader loader(std::move(paths), std::clamp(cores - 1, 1, 4), true, flames);
+    // after another, with the same lines on stderr. The flames' alpha is measured there too, for the scissor that trims them.
+    PictureLoader loader(std::move(paths), PlayPictureThreads(), true, flames);
     for (size_t i = 0; i < slots.size(); ++i) {
         const int frame = slots[i] - kFirstFlameSlot;
         Image* image = loader.take(i, flames[i] ? &flameAlpha[frame] : nullptr);

@@ -48,6 +48,12 @@ inline constexpr PictureRun kPlayPictures[] = {
 // What the driver's copies of those pictures take at four bytes a texel (28.7 MiB today), with
 // room to spare: the heap is kept that large before a play-through starts.
 inline constexpr size_t kPlayTextureBytes = size_t{32} << 20;
+// And what each decoding thread's heap holds at most during the load: a tile as read and widened,
+// and the pictures done but not yet taken.
+inline constexpr size_t kPlayDecoderHeapBytes = size_t{8} << 20;
+
+// How many threads decode the play pictures on this machine.
+int PlayPictureThreads();
 
 // Assist mode's door warnings, loaded only with assist on; their slots count from 0 in
 // PlayState::warningTextures, apart from the game's own table.

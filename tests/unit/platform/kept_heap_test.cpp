@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -56,6 +57,21 @@ TEST(KeptHeapTest, LaterAllocationsTakeTouchedPagesAndKeepThemWhenFreed) {
     EXPECT_LT(FaultsToFill(kBytes), kPages / 20);
     // Freed, the pages stay: the next load is as cheap.
     EXPECT_LT(FaultsToFill(kBytes), kPages / 20);
+}
+
+TEST(KeptHeapTest, ThreadsStartedLaterTakeTouchedHeaps) {
+    if (!kGlibcHeap) GTEST_SKIP() << "not glibc's allocator";
+    constexpr size_t kBytes = 6 << 20;
+    constexpr long kPages = kBytes / 4096;
+    KeepHeapPages(kBytes);
+    KeepThreadHeapPages(2, kBytes + (1 << 20));
+    long faults[2] = {};
+    std::thread first([&] { faults[0] = FaultsToFill(kBytes); });
+    std::thread second([&] { faults[1] = FaultsToFill(kBytes); });
+    first.join();
+    second.join();
+    // Both at once: each fills a heap of its own. The count is the process's, so it holds both.
+    EXPECT_LT(faults[0] + faults[1], kPages / 10);
 }
 
 }  // namespace
