@@ -20,9 +20,7 @@
 #include "app/modes.h"
 #include "app/window_identity.h"
 #include "menu/main_menu.h"
-#include "platform/kept_heap.h"
 #include "play/play_options.h"
-#include "play/play_state.h"
 #include "play/renderer_warm_up.h"
 
 int main(int argc, char** argv) {
@@ -75,14 +73,8 @@ int main(int argc, char** argv) {
     InitGLState();
     // Before the menu: the first play frame's shaders are built while the player still chooses.
     WarmUpPlayRenderer();
-    // And the driver's copies of the play pictures go into pages already touched: fresh ones
-    // cost New a page fault each.
-    KeepHeapPages(kPlayTextureBytes);
     InitAudio();  // without a device the game runs silently
     OpenGamepad();
-    // Last, once the threads that live as long as the game have their heaps: the heaps these
-    // leave behind go to the threads that decode the play pictures.
-    KeepThreadHeapPages(PlayPictureThreads(), kPlayDecoderHeapBytes);
     currentMenu = new MainMenu();
     currentMenu->assistSwitch.setOn(playOptions.assist);
     if (demoSession && demoSession->startsAtOnce()) StartPlay();

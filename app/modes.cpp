@@ -1,4 +1,4 @@
-// A switch always destroys the old mode before creating the new one, so every mode starts fresh.
+// A switch creates the new mode and destroys the old one, so every mode starts fresh.
 #include "app/modes.h"
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include "app/play_pause.h"
 #include "app/step_commands.h"
 #include "input/input_state.h"
+#include "platform/kept_heap.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
 #include "menu/main_menu.h"
@@ -18,10 +19,26 @@ PlayState* currentPlay = nullptr;
 
 namespace {
 constexpr int kEsc = 27;
+
+// The pictures of a play-through and their copies in the driver go into pages already touched:
+// fresh ones cost New a page fault each. Done once the menu shows, not to delay it; the threads
+// that live as long as the game have their heaps by then, so the heaps the touching threads
+// leave behind go to those that decode the play pictures.
+void KeepHeapsForPlay() {
+    static bool kept = false;
+    if (kept) return;
+    kept = true;
+    KeepHeapPages(kPlayTextureBytes);
+    KeepThreadHeapPages(PlayPictureThreads(), kPlayDecoderHeapBytes);
+}
+
 }  // namespace
 
 void OnDisplay() {
-    if (menuActive) currentMenu->draw();
+    if (menuActive) {
+        currentMenu->draw();
+        KeepHeapsForPlay();
+    }
     if (playActive) currentPlay->draw();
 }
 
