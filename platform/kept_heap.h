@@ -9,5 +9,6 @@
 void KeepHeapPages(size_t bytes);
 
 // The same for the heaps of the next `threads` threads the process starts: glibc hands a new
-// thread the heap of one that has ended, so `threads` threads touch `bytes` each and end.
+// thread the heap of one that has ended, so `threads` threads touch `bytes` each and end. After
+// KeepHeapPages, which lets those heaps keep what their threads freed.
 void KeepThreadHeapPages(int threads, size_t bytes);
