@@ -119,8 +119,7 @@ PlayState::~PlayState() {
 }
 
 int PlayPictureThreads() {
-    // Four keep ahead of the uploads; eight were slower, their page faults queueing for the same
-    // kernel locks.
+    // Four keep ahead of the uploads; eight were no faster.
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return std::clamp(cores - 1, 1, 4);
 }
