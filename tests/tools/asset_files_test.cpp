@@ -2,7 +2,6 @@
 // readers with the size and channel count the game draws it with.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 
 #include "play/play_state.h"
@@ -77,7 +76,7 @@ TEST(AssetFiles, PlayPicturesFitTheHeapKeptForThem) {
     for (const PictureRun& run : kPlayPictures) {
         for (int i = 0; i < run.count; ++i) {
             char path[64];
-            std::snprintf(path, sizeof path, run.pattern, i);
+            PicturePath(run, i, path, sizeof path);
             assettest::ImagePtr img = Load(path);
             ASSERT_NE(img, nullptr) << path;
             bytes += static_cast<size_t>(img->width) * static_cast<size_t>(img->height) * 4;
