@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
     InitGLState();
     ResizeView(800, 600);
     InitAudio();
-    // As the game readies its heaps before the menu.
+    // As the game readies its heaps once its menu shows.
     KeepHeapPages(kPlayTextureBytes);
     KeepThreadHeapPages(PlayPictureThreads(), kPlayDecoderHeapBytes);
     benchmark::Initialize(&argc, argv);
