@@ -25,27 +25,28 @@ bool ReadByCaller(const std::string& path) {
     return !std::strstr(p, ".jpg") && !std::strstr(p, ".tga") && std::strstr(p, ".bmp");
 }
 
-void WidenToRgba(Image* image) {
+void WidenToBgra(Image* image) {
     if (!image || image->components != 3) return;
     const size_t count = static_cast<size_t>(image->width) * static_cast<size_t>(image->height);
-    unsigned char* rgba = new unsigned char[count * 4];
+    unsigned char* bgra = new unsigned char[count * 4];
     const unsigned char* rgb = image->pixels;
     for (size_t i = 0; i < count; ++i) {
-        rgba[4 * i] = rgb[3 * i];
-        rgba[4 * i + 1] = rgb[3 * i + 1];
-        rgba[4 * i + 2] = rgb[3 * i + 2];
-        rgba[4 * i + 3] = 255;
+        bgra[4 * i] = rgb[3 * i + 2];
+        bgra[4 * i + 1] = rgb[3 * i + 1];
+        bgra[4 * i + 2] = rgb[3 * i];
+        bgra[4 * i + 3] = 255;
     }
     delete[] image->pixels;
-    image->pixels = rgba;
+    image->pixels = bgra;
     image->components = 4;
+    image->bgra = true;
 }
 }  // namespace
 
-PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba,
+PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToBgra,
                              std::vector<bool> measureAlpha)
     : paths_(std::move(paths)),
-      widenToRgba_(widenToRgba),
+      widenToBgra_(widenToBgra),
       measureAlpha_(std::move(measureAlpha)),
       results_(paths_.size()) {
     // During the load, pictures and the driver's copies of them come from the heaps, where a
@@ -86,7 +87,7 @@ void PictureLoader::work() {
         }
         AlphaBounds bounds;
         if (image && measures(i)) bounds = AlphaBounds(*image);
-        if (widenToRgba_) WidenToRgba(image);
+        if (widenToBgra_) WidenToBgra(image);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             results_[i].image = image;
@@ -112,7 +113,7 @@ Image* PictureLoader::take(size_t i, AlphaBounds* bounds) {
     if (ReadByCaller(paths_[i])) {
         image = ReadPicture(paths_[i].c_str());
         if (image && measures(i)) measured = AlphaBounds(*image);
-        if (widenToRgba_) WidenToRgba(image);
+        if (widenToBgra_) WidenToBgra(image);
     }
     if (bounds && measures(i)) *bounds = measured;
     if (!log.text.empty()) {

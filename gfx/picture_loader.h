@@ -14,11 +14,11 @@
 class PictureLoader {
 public:
     // Starts reading the paths, by ReadPicture's choice of reader, on `threads` threads
-    // (at least 1) besides the caller's. With widenToRgba, three-channel pictures come out with
-    // a fourth channel of 255: GL drivers keep RGB textures at four bytes a texel anyway, and
-    // take RGBA rows without converting them. The pictures whose entry in measureAlpha is true
-    // also have their AlphaBounds measured on the workers.
-    PictureLoader(std::vector<std::string> paths, int threads, bool widenToRgba = false,
+    // (at least 1) besides the caller's. With widenToBgra, three-channel pictures come out as
+    // B, G, R, 255 (bgra set): GL drivers keep RGB textures at four bytes a texel anyway, and
+    // llvmpipe stores BGRA rows as they come and samples them on its fastest path. The pictures
+    // whose entry in measureAlpha is true also have their AlphaBounds measured on the workers.
+    PictureLoader(std::vector<std::string> paths, int threads, bool widenToBgra = false,
                   std::vector<bool> measureAlpha = {});
     // Waits for the workers; pictures not taken are destroyed.
     ~PictureLoader();
@@ -45,7 +45,7 @@ private:
     void work();
 
     std::vector<std::string> paths_;
-    bool widenToRgba_;
+    bool widenToBgra_;
     std::vector<bool> measureAlpha_;
     std::vector<Result> results_;
     size_t next_ = 0;  // the next path a worker reads

@@ -24,5 +24,6 @@ unsigned int BuildSingleQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // columns x rows consecutive lists of 512 x 512 world squares; returns the first. Tile (row i,
 // column j) is first + i * columns + j and covers (512 j, 512 i)-(512 j + 512, 512 i + 512);
-// row 0 is the bottom row. Textures are JPEG tiles, first row at the top.
+// row 0 is the bottom row. Textures are JPEG tiles, first row at the top. Each square is two
+// triangles over the same corners, in the same winding, rather than a GL_QUADS.
 unsigned int BuildTileLists(int32_t columns, int32_t rows);

@@ -34,7 +34,11 @@ Image* ReadPicture(const char* path) {
 }
 
 bool UploadTexture(unsigned int* texture, Image* image) {
-    const GLenum format = FormatFor(image->components);
+    const bool bgra = image->bgra && image->components == 4;
+    const GLenum format = bgra ? static_cast<GLenum>(GL_BGRA) : FormatFor(image->components);
+    // Unsized, so that the driver may keep BGRA rows in their own order: llvmpipe then copies
+    // them as they are, and draws rectangles of such textures on its fast path.
+    const GLint internalFormat = bgra ? GL_RGBA : image->components;
     if (format == 0) {
         DestroyImage(image);
         return false;
@@ -46,7 +50,7 @@ bool UploadTexture(unsigned int* texture, Image* image) {
     // Errors left by earlier calls would be taken for this upload's. Bounded, because a GL
     // without a current context may report an error on every call.
     for (int stale = 0; stale < 16 && glGetError() != GL_NO_ERROR; ++stale) {}
-    glTexImage2D(GL_TEXTURE_2D, 0, image->components, image->width, image->height, 0, format, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, image->width, image->height, 0, format, GL_UNSIGNED_BYTE,
                  image->pixels);
     if (glGetError() != GL_NO_ERROR) {
         // Too large or out of memory: an empty texture name would draw as white.

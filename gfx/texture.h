@@ -13,6 +13,7 @@ bool LoadTexture(unsigned int* texture, const char* path);
 Image* ReadPicture(const char* path);
 
 // Uploads the picture as level 0 of a new texture, named into *texture, and destroys the picture.
+// A bgra picture goes up as GL_BGRA rows into an unsized GL_RGBA texture.
 // False, with no GL call, when the picture's channel count has no GL format; false with the new
 // name deleted and *texture set to 0 when GL refuses the upload.
 bool UploadTexture(unsigned int* texture, Image* image);

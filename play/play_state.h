@@ -16,6 +16,7 @@ class FireGrid;
 class Flame;
 class Hero;
 class Level1;
+class ReplaceProgram;
 struct Mix_Chunk;
 
 // Asset slots: pictures 0 to 105 hold GL texture names, sounds 106 to 109 SDL_mixer chunks.
@@ -86,7 +87,8 @@ public:
     void deleteDoors();
     void deleteDebris();
 
-    void drawBackground();
+    // The tiles under the camera, through the program when one is given, else fixed-function.
+    void drawBackground(const ReplaceProgram* program = nullptr);
     void drawObjects();
     void drawDoor(const ExplodingDoor* door);
     void drawDebris(const FallingDebris* debris);

@@ -8,6 +8,7 @@
 #include "game/flame.h"
 #include "game/hero.h"
 #include "game/level1.h"
+#include "gfx/replace_program.h"
 #include "gfx/trim_scissor.h"
 #include "play/play_options.h"
 
@@ -23,7 +24,17 @@ void PlayState::draw() {
     // replacing gives the same pixels and spares the software renderers the multiply.
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glPushMatrix();
-    drawBackground();
+    const ReplaceProgram* program = ReplaceProgram::shared();
+    if (program) program->use();
+    drawBackground(program);
+    if (program) {
+        ReplaceProgram::stop();
+        // llvmpipe takes its fast path only in screen tiles where every draw of the frame so far
+        // is a rectangle it can run so: drawing the tiles' part to the end here keeps the
+        // objects, drawn as triangles, out of it. A flush alone would be quicker, but lets the
+        // driver keep a varying number of frames' worth of buffers.
+        glFinish();
+    }
     glPopMatrix();
 
     drawObjects();
@@ -39,7 +50,7 @@ void PlayState::draw() {
     glutSwapBuffers();
 }
 
-void PlayState::drawBackground() {
+void PlayState::drawBackground(const ReplaceProgram* program) {
     const int32_t columns = levelMap->getTileColumns();
     const int32_t rows = levelMap->getTileRows();
     const float cameraX = camera->getX(), cameraY = camera->getY();
@@ -52,7 +63,11 @@ void PlayState::drawBackground() {
             if (x + 512.0f < -1.0f || x > 801.0f || y + 512.0f < -1.0f || y > 601.0f) continue;
             const int32_t tile = row * columns + column;
             glBindTexture(GL_TEXTURE_2D, textures[tile]);
+            // A tile that did not load draws white, as fixed-function texturing leaves it.
+            const bool missing = program && textures[tile] == 0;
+            if (missing) ReplaceProgram::stop();
             glCallList(tileLists + tile);
+            if (missing) program->use();
         }
     }
 }

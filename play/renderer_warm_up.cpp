@@ -1,11 +1,12 @@
 // The states mirror play_state_draw.cpp and play_state_hud.cpp: what differs between them for
-// the renderer is the texture's filter and how it is applied, whether there is one, and the
-// blending.
+// the renderer is the texture's filter, layout and how it is applied, whether there is one, the
+// blending, and whether the tiles' fragment program runs.
 #include "play/renderer_warm_up.h"
 
 #include <GL/gl.h>
 
 #include "gfx/quad_lists.h"
+#include "gfx/replace_program.h"
 
 namespace {
 
@@ -16,14 +17,15 @@ struct WarmState {
     bool blend;
     GLenum source, destination;
     bool alphaTest;
+    bool tile;  // through the fragment program where there is one, on a BGRA texture
 };
 
 constexpr WarmState kPlayStates[] = {
-    {true, GL_NEAREST, GL_REPLACE, false, GL_ONE, GL_ZERO, false},  // background tiles
-    {true, GL_LINEAR, GL_REPLACE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true},  // doors, debris, boxes, hero, flames
-    {false, GL_LINEAR, GL_REPLACE, false, GL_ONE, GL_ZERO, false},  // the doorway left by an exploded door
-    {false, GL_LINEAR, GL_MODULATE, true, GL_DST_COLOR, GL_SRC_COLOR, false},  // HUD bar and end-of-game tint
-    {true, GL_LINEAR, GL_MODULATE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false},  // HUD icon and numbers
+    {true, GL_NEAREST, GL_REPLACE, false, GL_ONE, GL_ZERO, false, true},  // background tiles
+    {true, GL_LINEAR, GL_REPLACE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, false},  // doors, debris, boxes, hero, flames
+    {false, GL_LINEAR, GL_REPLACE, false, GL_ONE, GL_ZERO, false, false},  // the doorway left by an exploded door
+    {false, GL_LINEAR, GL_MODULATE, true, GL_DST_COLOR, GL_SRC_COLOR, false, false},  // HUD bar and end-of-game tint
+    {true, GL_LINEAR, GL_MODULATE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, false},  // HUD icon and numbers
 };
 
 }  // namespace
@@ -39,22 +41,28 @@ void WarmUpPlayRenderer() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    // A quad of the game's own kind over the whole view, on a texture of the play pictures' kind:
-    // four channels, sides a power of two, clamped.
+    // Quads of the game's own kinds over the whole view, on textures of the play pictures' kinds:
+    // four channels, sides a power of two, clamped; the tiles' in B, G, R, A order.
     const unsigned int quads = BuildQuadPair(-1, -1, 1, 1);
+    const unsigned int tileList = BuildTileLists(1, 1);
     const unsigned char texels[4 * 4] = {};
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    GLuint textures[2] = {};
+    glGenTextures(2, textures);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    for (int i = 0; i < 2; ++i) {
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, i ? GL_RGBA : 4, 2, 2, 0, i ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    }
+    const ReplaceProgram* program = ReplaceProgram::shared();
     // One pixel is enough for the renderer to need the state's shader.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
     glAlphaFunc(GL_GREATER, 0.0f);
     for (const WarmState& state : kPlayStates) {
+        const bool tile = state.tile && program;
+        glBindTexture(GL_TEXTURE_2D, textures[tile ? 1 : 0]);
         if (state.textured) {
             glEnable(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, state.filter);
@@ -74,11 +82,23 @@ void WarmUpPlayRenderer() {
         } else {
             glDisable(GL_ALPHA_TEST);
         }
-        glCallList(quads);
+        if (tile) {
+            // The tile list is 512 units wide: scaled onto the view as the quads are.
+            glPushMatrix();
+            glTranslatef(-1, -1, 0);
+            glScalef(2.0f / 512.0f, 2.0f / 512.0f, 1);
+            program->use();
+            glCallList(tileList);
+            ReplaceProgram::stop();
+            glPopMatrix();
+        } else {
+            glCallList(quads);
+        }
     }
     glFinish();
-    glDeleteTextures(1, &texture);
+    glDeleteTextures(2, textures);
     glDeleteLists(quads, 2);
+    glDeleteLists(tileList, 1);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -9,6 +9,7 @@
 #include "game/flame.h"
 #include "game/hero.h"
 #include "game/placement.h"
+#include "gfx/replace_program.h"
 #include "play_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -24,6 +25,7 @@ constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
 
 class DrawTest : public PlayTest {
 public:
@@ -225,20 +227,26 @@ TEST_F(DrawTest, BackgroundTilesFollowTheCamera) {
     Paint(0, kRed);
     Paint(1, kGreen);
     Paint(4, kBlue);
-    Paint(5, kYellow);
-    BeginObjects(-100, -200);
-    glDisable(GL_BLEND);
-    play->drawBackground();
-    // World (x, y) is on screen at (x - 100, y - 200); the tiles meet at world 512.
-    gltest::ExpectProbes({{10, 10, kRed},
-                          {411, 311, kRed},
-                          {412, 10, kGreen},
-                          {799, 311, kGreen},
-                          {10, 312, kBlue},
-                          {411, 599, kBlue},
-                          {412, 312, kYellow},
-                          {799, 599, kYellow}},
-                         2);
+    // Tile 5 did not load: white, through the program as without it.
+    play->textures[5] = 0;
+    for (const ReplaceProgram* program : {static_cast<const ReplaceProgram*>(nullptr), ReplaceProgram::shared()}) {
+        SCOPED_TRACE(program ? "through the replace program" : "fixed-function");
+        BeginObjects(-100, -200);
+        glDisable(GL_BLEND);
+        if (program) program->use();
+        play->drawBackground(program);
+        ReplaceProgram::stop();
+        // World (x, y) is on screen at (x - 100, y - 200); the tiles meet at world 512.
+        gltest::ExpectProbes({{10, 10, kRed},
+                              {411, 311, kRed},
+                              {412, 10, kGreen},
+                              {799, 311, kGreen},
+                              {10, 312, kBlue},
+                              {411, 599, kBlue},
+                              {412, 312, kWhite},
+                              {799, 599, kWhite}},
+                             2);
+    }
 }
 
 TEST_F(DrawTest, ObjectPassPaintsBoxesThenHeroThenFlames) {

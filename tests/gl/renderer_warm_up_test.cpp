@@ -13,7 +13,7 @@ namespace {
 // What the menu and the play frame rely on, read back as numbers.
 std::vector<float> Snapshot() {
     std::vector<float> values;
-    for (GLenum cap : {GL_BLEND, GL_ALPHA_TEST, GL_TEXTURE_2D, GL_SCISSOR_TEST, GL_CULL_FACE})
+    for (GLenum cap : {GL_BLEND, GL_ALPHA_TEST, GL_TEXTURE_2D, GL_SCISSOR_TEST, GL_CULL_FACE, GL_FRAGMENT_PROGRAM_ARB})
         values.push_back(glIsEnabled(cap) ? 1.0f : 0.0f);
     const struct {
         GLenum name;
