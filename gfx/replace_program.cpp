@@ -28,7 +28,8 @@ bool HasExtension(const char* name) {
 }
 
 GLuint BuildName() {
-    if (!HasExtension("GL_ARB_fragment_program")) return 0;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer || !std::strstr(renderer, "llvmpipe") || !HasExtension("GL_ARB_fragment_program")) return 0;
     while (glGetError() != GL_NO_ERROR) {}
     GLuint name = 0;
     glGenProgramsARB(1, &name);

@@ -5,8 +5,9 @@
 
 class ReplaceProgram {
 public:
-    // The program of the current GL context, built on the first call; null when GL lacks
-    // ARB_fragment_program or refuses the program. The game draws in one context all its life.
+    // The program of the current GL context, built on the first call; null when the renderer is
+    // not llvmpipe (others gain nothing from it), lacks ARB_fragment_program or refuses the
+    // program. The game draws in one context all its life.
     static const ReplaceProgram* shared();
 
     // Fragments go through the program until stop(); its texture must be complete, since an
