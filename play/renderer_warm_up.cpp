@@ -22,7 +22,8 @@ struct WarmState {
 
 constexpr WarmState kPlayStates[] = {
     {true, GL_NEAREST, GL_REPLACE, false, GL_ONE, GL_ZERO, false, true},  // background tiles
-    {true, GL_LINEAR, GL_REPLACE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, false},  // doors, debris, boxes, hero, flames
+    // doors, debris, boxes, hero, flames
+    {true, GL_LINEAR, GL_REPLACE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, true, false},
     {false, GL_LINEAR, GL_REPLACE, false, GL_ONE, GL_ZERO, false, false},  // the doorway left by an exploded door
     {false, GL_LINEAR, GL_MODULATE, true, GL_DST_COLOR, GL_SRC_COLOR, false, false},  // HUD bar and end-of-game tint
     {true, GL_LINEAR, GL_MODULATE, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, false, false},  // HUD icon and numbers
