@@ -87,7 +87,8 @@ public:
     void deleteDoors();
     void deleteDebris();
 
-    // The tiles under the camera, through the program when one is given, else fixed-function.
+    // The tiles under the camera, through the program when one is given (and left off after),
+    // else fixed-function.
     void drawBackground(const ReplaceProgram* program = nullptr);
     void drawObjects();
     void drawDoor(const ExplodingDoor* door);

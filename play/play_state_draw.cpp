@@ -25,10 +25,8 @@ void PlayState::draw() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glPushMatrix();
     const ReplaceProgram* program = ReplaceProgram::shared();
-    if (program) program->use();
     drawBackground(program);
     if (program) {
-        ReplaceProgram::stop();
         // llvmpipe takes its fast path only in screen tiles where every draw of the frame so far
         // is a rectangle it can run so: drawing the tiles' part to the end here keeps the
         // objects, drawn as triangles, out of it. A flush alone would be quicker, but lets the
@@ -64,12 +62,15 @@ void PlayState::drawBackground(const ReplaceProgram* program) {
             const int32_t tile = row * columns + column;
             glBindTexture(GL_TEXTURE_2D, textures[tile]);
             // A tile that did not load draws white, as fixed-function texturing leaves it.
-            const bool missing = program && textures[tile] == 0;
-            if (missing) ReplaceProgram::stop();
+            if (program && textures[tile] != 0) {
+                program->use();
+            } else if (program) {
+                ReplaceProgram::stop();
+            }
             glCallList(tileLists + tile);
-            if (missing) program->use();
         }
     }
+    if (program) ReplaceProgram::stop();
 }
 
 void PlayState::drawObjects() {

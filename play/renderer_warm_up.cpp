@@ -5,8 +5,10 @@
 
 #include <GL/gl.h>
 
+#include "gfx/image.h"
 #include "gfx/quad_lists.h"
 #include "gfx/replace_program.h"
+#include "gfx/texture.h"
 
 namespace {
 
@@ -46,15 +48,11 @@ void WarmUpPlayRenderer() {
     // four channels, sides a power of two, clamped; the tiles' in B, G, R, A order.
     const unsigned int quads = BuildQuadPair(-1, -1, 1, 1);
     const unsigned int tileList = BuildTileLists(1, 1);
-    const unsigned char texels[4 * 4] = {};
-    GLuint textures[2] = {};
-    glGenTextures(2, textures);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    unsigned int textures[2] = {};
     for (int i = 0; i < 2; ++i) {
-        glBindTexture(GL_TEXTURE_2D, textures[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, i ? GL_RGBA : 4, 2, 2, 0, i ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+        Image* image = new Image{4, 2, 2, new unsigned char[4 * 4]()};
+        image->bgra = i == 1;
+        UploadTexture(&textures[i], image);
     }
     const ReplaceProgram* program = ReplaceProgram::shared();
     // One pixel is enough for the renderer to need the state's shader.

@@ -233,9 +233,8 @@ TEST_F(DrawTest, BackgroundTilesFollowTheCamera) {
         SCOPED_TRACE(program ? "through the replace program" : "fixed-function");
         BeginObjects(-100, -200);
         glDisable(GL_BLEND);
-        if (program) program->use();
         play->drawBackground(program);
-        ReplaceProgram::stop();
+        EXPECT_FALSE(glIsEnabled(GL_FRAGMENT_PROGRAM_ARB));
         // World (x, y) is on screen at (x - 100, y - 200); the tiles meet at world 512.
         gltest::ExpectProbes({{10, 10, kRed},
                               {411, 311, kRed},
