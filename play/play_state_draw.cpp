@@ -28,10 +28,10 @@ void PlayState::draw() {
     drawBackground(program);
     if (program) {
         // llvmpipe takes its fast path only in screen tiles where every draw of the frame so far
-        // is a rectangle it can run so: drawing the tiles' part to the end here keeps the
-        // objects, drawn as triangles, out of it. A flush alone would be quicker, but lets the
-        // driver keep a varying number of frames' worth of buffers.
-        glFinish();
+        // is a rectangle it can run so: sending the tiles' part off here keeps the objects, drawn
+        // as triangles, out of it. Not waiting for it lets the driver draw the tiles while the
+        // objects are being set up.
+        glFlush();
     }
     glPopMatrix();
 

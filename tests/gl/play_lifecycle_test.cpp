@@ -84,7 +84,9 @@ TEST_F(PlayTest, TwoHundredPlayThroughsLeaveNoNameChunkOrMemoryBehind) {
     for (int i = 0; i < 3; ++i) cycle(false);  // warm-up: the driver's and mixer's one-off buffers
     // The driver now and then holds a buffer for one play-through and frees it in the next, so a
     // single reading can land on a spike. The least reading over a run of cycles cannot: a leak
-    // raises every reading, a spike only one.
+    // raises every reading, a spike only one. ctest runs this with LP_NUM_THREADS=0: llvmpipe's
+    // render threads would make which deleted textures a finished frame still holds vary by
+    // megabytes from run to run.
     constexpr int kCycles = 200, kWindow = 20;
     std::vector<size_t> heap;
     const long residentBefore = ResidentBytes();
