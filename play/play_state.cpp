@@ -147,7 +147,8 @@ void PlayState::loadTextures() {
         }
     }
     // Other cores decode ahead while this thread uploads, in the same order as one LoadTexture
-    // after another, with the same lines on stderr. The flames' alpha is measured there too, for the scissor that trims them.
+    // after another, with the same lines on stderr. The flames' alpha is measured there too, for
+    // the scissor that trims them.
     PictureLoader loader(std::move(paths), PlayPictureThreads(), true, flames);
     for (size_t i = 0; i < slots.size(); ++i) {
         const int frame = slots[i] - kFirstFlameSlot;
