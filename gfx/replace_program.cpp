@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "platform/extension_list.h"
+
 namespace {
 
 const char kProgramText[] =
@@ -14,22 +16,12 @@ const char kProgramText[] =
     "TEX result.color, fragment.texcoord[0], texture[0], 2D;\n"
     "END\n";
 
-// Whole names only: one extension's name can begin another's.
-bool HasExtension(const char* name) {
-    const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (!list) return false;
-    const size_t length = std::strlen(name);
-    for (const char* at = std::strstr(list, name); at; at = std::strstr(at + 1, name)) {
-        const bool starts = at == list || at[-1] == ' ';
-        const bool ends = at[length] == ' ' || at[length] == '\0';
-        if (starts && ends) return true;
-    }
-    return false;
-}
-
 GLuint BuildName() {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!renderer || !std::strstr(renderer, "llvmpipe") || !HasExtension("GL_ARB_fragment_program")) return 0;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!renderer || !std::strstr(renderer, "llvmpipe") || !ExtensionListHas(extensions, "GL_ARB_fragment_program")) {
+        return 0;
+    }
     while (glGetError() != GL_NO_ERROR) {}
     GLuint name = 0;
     glGenProgramsARB(1, &name);

@@ -4,18 +4,12 @@
 
 #include <GL/glx.h>
 
-#include <cstring>
+#include "platform/extension_list.h"
 
 namespace {
 
 bool HasExtension(Display* display, const char* name) {
-    const char* all = glXQueryExtensionsString(display, DefaultScreen(display));
-    if (!all) return false;
-    const size_t len = std::strlen(name);
-    for (const char* p = std::strstr(all, name); p; p = std::strstr(p + len, name)) {
-        if ((p == all || p[-1] == ' ') && (p[len] == ' ' || p[len] == '\0')) return true;
-    }
-    return false;
+    return ExtensionListHas(glXQueryExtensionsString(display, DefaultScreen(display)), name);
 }
 
 void (*Lookup(const char* name))() { return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)); }
