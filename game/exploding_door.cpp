@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/collision.h"
+#include "game/sprite_layout.h"
 
 ExplodingDoor::ExplodingDoor(int32_t x, int32_t y, int32_t w, int32_t h) : Entity(x, y, w, h) {
     const int32_t e = std::rand() % 250;
@@ -28,7 +29,7 @@ void ExplodingDoor::update(Rect body, int32_t tick, Camera* camera) {
     }
 
     if (tick % 5 == 0) frame = frame + 1;
-    if (frame > 17) {
+    if (frame >= kDoorFrames) {
         exploding = false;
         burnt = true;
     }

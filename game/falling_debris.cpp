@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 
+#include "game/sprite_layout.h"
+
 FallingDebris::FallingDebris(int32_t x, int32_t y) : x(x), y(y) {
-    chunk = new DebrisChunk(x, y - std::rand() % 200, 54, 16);
+    chunk = new DebrisChunk(x, y - std::rand() % 200, kChunkSprite.bodyWidth, kChunkSprite.bodyHeight);
     chunk->falling = true;
 }
 

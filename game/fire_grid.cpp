@@ -1,6 +1,8 @@
 // First and second flames of each floor, growth and spread along the floor.
 #include "game/fire_grid.h"
 
+#include "game/sprite_layout.h"
+
 namespace {
 struct SecondFlame {
     int32_t heroYAtMost;
@@ -13,8 +15,8 @@ constexpr SecondFlame kSecondFlames[kFireFloors] = {
     {790, {60, 770, 1}},    {540, {1895, 520, 0}},   {290, {60, 270, 1}},   {40, {1895, 20, 0}},
 };
 
-constexpr int32_t kFlameW = 80;
-constexpr int32_t kFlameH = 140;
+constexpr int32_t kFlameW = kFlameSprite.bodyWidth;
+constexpr int32_t kFlameH = kFlameSprite.bodyHeight;
 constexpr int32_t kSpreadStep = 78;
 // The top floor's fire stops short of the stairwell's edge.
 constexpr int kTopFloorLastSlot = 18;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/door_places.h"
+#include "game/sprite_layout.h"
 
 namespace {
 constexpr int kFloorRows = 7;  // every floor but the top one
@@ -29,8 +30,8 @@ void PlaceBoxes(Box** boxes) {
                     ++j;
                 }
             }
-            const int32_t variant = std::rand() % 2;
-            boxes[next] = new Box(x, r * 250 + 25, 74, 50, variant);
+            const int32_t variant = std::rand() % kBoxVariants;
+            boxes[next] = new Box(x, r * 250 + 25, kBoxSprite.bodyWidth, kBoxSprite.bodyHeight, variant);
             ++next;
         }
     }
@@ -43,7 +44,8 @@ void PlaceDoors(ExplodingDoor** doors) {
             if (std::rand() % 3 == 0) continue;
             // A place that never holds a door still makes its draw.
             if (!DoorPlaceUsed(r, c)) continue;
-            doors[r * kDoorColumns + c] = new ExplodingDoor(DoorPlaceX(r, c), DoorPlaceY(r), 75, 135);
+            doors[r * kDoorColumns + c] =
+                new ExplodingDoor(DoorPlaceX(r, c), DoorPlaceY(r), kDoorSprite.bodyWidth, kDoorSprite.bodyHeight);
         }
     }
 }

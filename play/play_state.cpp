@@ -97,13 +97,7 @@ PlayState::~PlayState() {
     deleteDoors();
     deleteDebris();
 
-    glDeleteTextures(16, &textures[0]);
-    glDeleteTextures(48, &textures[16]);
-    glDeleteTextures(2, &textures[68]);
-    glDeleteTextures(18, &textures[70]);
-    glDeleteTextures(2, &textures[66]);
-    glDeleteTextures(16, &textures[88]);
-    glDeleteTextures(2, &textures[104]);
+    for (const PictureRun& run : kPlayPictures) glDeleteTextures(run.count, &textures[run.firstSlot]);
     glDeleteTextures(DoorWarning::kFrames, warningTextures);
 
     glDeleteLists(tileLists, tileCount);
@@ -159,8 +153,9 @@ void PlayState::loadTextures() {
     // The tiles are drawn texel for pixel at whole-unit camera positions, where linear filtering
     // weighs one texel fully: nearest gives the same pixels for far less work in software GL.
     for (int tile = 0; tile < levelMap->getTileColumns() * levelMap->getTileRows(); ++tile) {
-        if (textures[tile] == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, textures[tile]);
+        const unsigned int texture = textures[kFirstTileSlot + tile];
+        if (texture == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
@@ -168,15 +163,15 @@ void PlayState::loadTextures() {
 
 void PlayState::buildDisplayLists() {
     tileLists = BuildTileLists(levelMap->getTileColumns(), levelMap->getTileRows());
-    heroQuads = buildQuadPair(0, 0, 95, 190);
-    boxQuads = buildQuadPair(0, 0, 80, 80);
-    iconQuads = buildQuadPair(0, 0, 40, 40);
-    barQuads = buildQuadPair(0, 0, 110, 40);
-    doorQuads = buildQuadPair(0, 0, 80, 160);
-    doorwayQuads = buildQuadPair(0, 0, 77, 138);
-    flameQuads = buildQuadPair(0, 0, 220, 190);
-    chunkQuads = buildQuadPair(0, 0, 64, 32);
-    spotQuads = buildQuadPair(0, 0, 80, 40);
+    heroQuads = buildQuadPair(0, 0, kHeroSprite.width, kHeroSprite.height);
+    boxQuads = buildQuadPair(0, 0, kBoxSprite.width, kBoxSprite.height);
+    iconQuads = buildQuadPair(0, 0, kHealthIconSize, kHealthIconSize);
+    barQuads = buildQuadPair(0, 0, kHealthBarWidth, kHealthBarHeight);
+    doorQuads = buildQuadPair(0, 0, kDoorSprite.width, kDoorSprite.height);
+    doorwayQuads = buildQuadPair(0, 0, kDoorwayWidth, kDoorwayHeight);
+    flameQuads = buildQuadPair(0, 0, kFlameSprite.width, kFlameSprite.height);
+    chunkQuads = buildQuadPair(0, 0, kChunkSprite.width, kChunkSprite.height);
+    spotQuads = buildQuadPair(0, 0, kRubbleWidth, kRubbleHeight);
     screenQuads = buildQuadPair(0, 0, 800, 600);
 }
 

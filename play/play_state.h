@@ -8,6 +8,7 @@
 #include "game/door_warning.h"
 #include "game/exploding_door.h"
 #include "game/falling_debris.h"
+#include "game/sprite_layout.h"
 #include "gfx/alpha_bounds.h"
 
 class BitmapFont;
@@ -19,16 +20,26 @@ class Level1;
 class ReplaceProgram;
 struct Mix_Chunk;
 
-// Asset slots: pictures 0 to 105 hold GL texture names, sounds 106 to 109 SDL_mixer chunks.
+// Asset slots, one numbering for pictures and sounds: pictures 0 to 105 hold GL texture
+// names, sounds 106 to 109 SDL_mixer chunks.
+constexpr int kFirstTileSlot = 0;  // + row * columns + column, row 0 at the bottom
+constexpr int kFirstHeroSlot = 16;  // + Hero::frame
+constexpr int kFontSlot = 66;
+constexpr int kHealthSlot = 67;
+constexpr int kFirstBoxSlot = 68;  // + Box::variant
+constexpr int kFirstDoorSlot = 70;  // + ExplodingDoor::frame
+constexpr int kFirstFlameSlot = 88;  // + Flame::frame
+constexpr int kChunkSlot = 104;
+constexpr int kRubbleSlot = 105;
 constexpr int kTextureSlots = 106;
+constexpr int kTileSlots = 16;  // the level's 4 x 4 tiles
+
 constexpr int kFirstSoundSlot = 106;
 constexpr int kSoundSlots = 4;
 constexpr int kWalkSound = 106;  // channel 1
 constexpr int kHitSound = 107;  // channel 2
 constexpr int kFireSound = 108;  // channel 0, looping
 constexpr int kExplodeSound = 109;  // channel 3
-constexpr int kFirstFlameSlot = 88;
-constexpr int kFlameFrames = 16;
 
 // A run of pictures in consecutive slots: "<pattern>" with the run's index as %02d, or the
 // pattern as it stands for a run of one.
@@ -38,13 +49,52 @@ struct PictureRun {
     const char* pattern;
 };
 
-// Every picture of a play-through, in the order they are loaded. Slots 64 and 65 stay empty.
+// Every picture of a play-through, in the order they are loaded; the teardown releases the same runs.
 inline constexpr PictureRun kPlayPictures[] = {
-    {104, 2, "pic/wall/%02d.tga"},       {88, 16, "pic/flame/%02d.tga"},      {68, 2, "pic/box/%02d.tga"},
-    {70, 18, "pic/expdoor/%02d.tga"},    {66, 1, "pic/GUI/font00.tga"},       {67, 1, "pic/GUI/health.tga"},
-    {0, 16, "pic/back/level1/%02d.jpg"}, {16, 4, "pic/hero/stay/%02d.tga"},   {20, 15, "pic/hero/run/%02d.tga"},
-    {35, 12, "pic/hero/jump/%02d.tga"},  {47, 17, "pic/hero/couch/%02d.tga"},
+    {kChunkSlot, 1, "pic/wall/00.tga"},
+    {kRubbleSlot, 1, "pic/wall/01.tga"},
+    {kFirstFlameSlot, kFlameFrames, "pic/flame/%02d.tga"},
+    {kFirstBoxSlot, kBoxVariants, "pic/box/%02d.tga"},
+    {kFirstDoorSlot, kDoorFrames, "pic/expdoor/%02d.tga"},
+    {kFontSlot, 1, "pic/GUI/font00.tga"},
+    {kHealthSlot, 1, "pic/GUI/health.tga"},
+    {kFirstTileSlot, kTileSlots, "pic/back/level1/%02d.jpg"},
+    {kFirstHeroSlot + kHeroStand.first, kHeroStand.count, "pic/hero/stay/%02d.tga"},
+    {kFirstHeroSlot + kHeroRun.first, kHeroRun.count, "pic/hero/run/%02d.tga"},
+    {kFirstHeroSlot + kHeroJump.first, kHeroJump.count, "pic/hero/jump/%02d.tga"},
+    {kFirstHeroSlot + kHeroCrouch.first, kHeroCrouch.count, "pic/hero/couch/%02d.tga"},
 };
+
+// Slots 64 and 65 were never given a picture: every other picture slot belongs to exactly one run.
+constexpr int kFirstEmptySlot = 64, kEmptySlots = 2;
+
+namespace slotcheck {
+// How many runs hold the slot.
+constexpr int RunsHolding(int slot) {
+    int holders = 0;
+    for (const PictureRun& run : kPlayPictures) {
+        if (slot >= run.firstSlot && slot < run.firstSlot + run.count) ++holders;
+    }
+    return holders;
+}
+constexpr bool EachSlotHeldOnce() {
+    for (int slot = 0; slot < kTextureSlots; ++slot) {
+        const bool empty = slot >= kFirstEmptySlot && slot < kFirstEmptySlot + kEmptySlots;
+        if (RunsHolding(slot) != (empty ? 0 : 1)) return false;
+    }
+    return true;
+}
+constexpr bool RunsWithinPictureSlots() {
+    for (const PictureRun& run : kPlayPictures) {
+        if (run.count < 1 || run.firstSlot < 0 || run.firstSlot + run.count > kTextureSlots) return false;
+    }
+    return true;
+}
+}  // namespace slotcheck
+static_assert(slotcheck::RunsWithinPictureSlots(), "a picture run reaches outside the picture slots");
+static_assert(slotcheck::EachSlotHeldOnce(), "picture runs overlap, or leave a slot without a picture");
+static_assert(kTextureSlots == kFirstSoundSlot && kExplodeSound == kFirstSoundSlot + kSoundSlots - 1,
+              "the sound slots follow the picture slots");
 
 // What the driver's copies of those pictures take at four bytes a texel (28.7 MiB today), with
 // room to spare: the heap is kept that large before a play-through starts.

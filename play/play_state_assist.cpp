@@ -17,7 +17,7 @@ void PlayState::loadWarningTextures() {
 void PlayState::drawDoorWarning(const ExplodingDoor* door) {
     if (!DoorWarning::shows(*door)) return;
     const Rect r = door->rect;
-    glTranslatef(static_cast<float>(r.x - 3), static_cast<float>(r.y - 12), 0);
+    glTranslatef(static_cast<float>(r.x - kDoorSprite.bodyX), static_cast<float>(r.y - kDoorSprite.bodyY), 0);
     glBindTexture(GL_TEXTURE_2D, warningTextures[DoorWarning::frame(*door, tick)]);
     glCallList(doorQuads);
 }

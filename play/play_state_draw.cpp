@@ -60,9 +60,10 @@ void PlayState::drawBackground(const ReplaceProgram* program) {
                         y = cameraY + 512.0f * static_cast<float>(row);
             if (x + 512.0f < -1.0f || x > 801.0f || y + 512.0f < -1.0f || y > 601.0f) continue;
             const int32_t tile = row * columns + column;
-            glBindTexture(GL_TEXTURE_2D, textures[tile]);
+            const unsigned int texture = textures[kFirstTileSlot + tile];
+            glBindTexture(GL_TEXTURE_2D, texture);
             // A tile that did not load draws white, as fixed-function texturing leaves it.
-            if (program && textures[tile] != 0) {
+            if (program && texture != 0) {
                 program->use();
             } else if (program) {
                 ReplaceProgram::stop();
@@ -140,8 +141,8 @@ void PlayState::drawDoor(const ExplodingDoor* door) {
     }
     glPopMatrix();
     if (door->exploding) {
-        glTranslatef(static_cast<float>(r.x - 3), static_cast<float>(r.y - 12), 0);
-        glBindTexture(GL_TEXTURE_2D, textures[70 + door->frame]);
+        glTranslatef(static_cast<float>(r.x - kDoorSprite.bodyX), static_cast<float>(r.y - kDoorSprite.bodyY), 0);
+        glBindTexture(GL_TEXTURE_2D, textures[kFirstDoorSlot + door->frame]);
         glCallList(doorQuads);
     }
 }
@@ -150,48 +151,56 @@ void PlayState::drawDebris(const FallingDebris* point) {
     const DebrisChunk* piece = point->chunk;
     glPushMatrix();
     if (piece->falling) {
-        glTranslatef(static_cast<float>(piece->rect.x - 5), static_cast<float>(piece->rect.y - 8), 0);
-        glBindTexture(GL_TEXTURE_2D, textures[104]);
+        glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
+                     static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
+        glBindTexture(GL_TEXTURE_2D, textures[kChunkSlot]);
         glCallList(chunkQuads);
     }
     glPopMatrix();
     // The rubble on the floor below the release point shows whether or not a chunk falls.
-    glTranslatef(static_cast<float>(point->x - 13), static_cast<float>(point->y - 220), 0);
-    glBindTexture(GL_TEXTURE_2D, textures[105]);
+    glTranslatef(static_cast<float>(point->x - kRubbleLeft), static_cast<float>(point->y - kRubbleBelow), 0);
+    glBindTexture(GL_TEXTURE_2D, textures[kRubbleSlot]);
     glCallList(spotQuads);
 }
 
 void PlayState::drawBox(const Box* box) {
-    glTranslatef(static_cast<float>(box->rect.x - 3), static_cast<float>(box->rect.y - 16), 0);
-    glBindTexture(GL_TEXTURE_2D, textures[68 + box->variant]);
+    glTranslatef(static_cast<float>(box->rect.x - kBoxSprite.bodyX), static_cast<float>(box->rect.y - kBoxSprite.bodyY),
+                 0);
+    glBindTexture(GL_TEXTURE_2D, textures[kFirstBoxSlot + box->variant]);
     glCallList(boxQuads);
 }
 
 void PlayState::drawHero(const Hero* who) {
-    glTranslatef(static_cast<float>(who->body.x - 17), static_cast<float>(who->body.y - 27), 0);
-    glBindTexture(GL_TEXTURE_2D, textures[who->frame + 16]);
+    glTranslatef(static_cast<float>(who->body.x - kHeroSprite.bodyX),
+                 static_cast<float>(who->body.y - kHeroSprite.bodyY), 0);
+    glBindTexture(GL_TEXTURE_2D, textures[kFirstHeroSlot + who->frame]);
     glCallList(heroQuads + who->facing);
 }
 
 namespace {
-// A right-spreading flame grows rightwards from its left edge, a left-spreading one leftwards.
-int32_t FlameShift(const Flame* flame) {
+// The lower-left corner of a flame's quad, which is scaled about it: a right-spreading flame grows
+// rightwards from its left edge, a left-spreading one leftwards.
+int32_t FlameQuadX(const Flame* flame) {
     const double shrink = 1.0 - static_cast<double>(flame->scale);
-    return flame->direction == 1 ? static_cast<int32_t>(shrink * 10.0) : static_cast<int32_t>(shrink * 220.0);
+    const int32_t shift = flame->direction == 1 ? static_cast<int32_t>(shrink * kFlameGrowShiftRight)
+                                                : static_cast<int32_t>(shrink * kFlameSprite.width);
+    return flame->rect.x + shift - kFlameSprite.bodyX;
 }
+int32_t FlameQuadY(const Flame* flame) { return flame->rect.y - kFlameSprite.bodyY; }
 }  // namespace
 
 bool PlayState::flameOutOfView(const Flame* flame) const {
     // A quad with no pixel centre on the screen makes no fragment, so leaving it out changes no
     // pixel; a unit of margin keeps rounding on the safe side.
-    const float x = camera->getX() + static_cast<float>(flame->rect.x + FlameShift(flame) - 70);
-    const float y = camera->getY() + static_cast<float>(flame->rect.y);
-    const float w = 220.0f * flame->scale, h = 190.0f * flame->scale;
+    const float x = camera->getX() + static_cast<float>(FlameQuadX(flame));
+    const float y = camera->getY() + static_cast<float>(FlameQuadY(flame));
+    const float w = static_cast<float>(kFlameSprite.width) * flame->scale,
+                h = static_cast<float>(kFlameSprite.height) * flame->scale;
     return x + w < -1.0f || x > 801.0f || y + h < -1.0f || y > 601.0f;
 }
 
 void PlayState::drawFlame(const Flame* flame) {
-    const float x = static_cast<float>(flame->rect.x + FlameShift(flame) - 70), y = static_cast<float>(flame->rect.y);
+    const float x = static_cast<float>(FlameQuadX(flame)), y = static_cast<float>(FlameQuadY(flame));
     glTranslatef(x, y, 0);
     glScalef(flame->scale, flame->scale, 1);
     const unsigned int texture = textures[kFirstFlameSlot + flame->frame];
@@ -207,7 +216,8 @@ void PlayState::drawFlame(const Flame* flame) {
         glGetIntegerv(GL_VIEWPORT, view);
         const double sx = view[2] / 800.0, sy = view[3] / 600.0;
         const WindowQuad quad{view[0] + (camera->getX() + x) * sx, view[1] + (camera->getY() + y) * sy,
-                              220.0 * flame->scale * sx, 190.0 * flame->scale * sy};
+                              static_cast<double>(kFlameSprite.width) * flame->scale * sx,
+                              static_cast<double>(kFlameSprite.height) * flame->scale * sy};
         trim = TrimScissor(flameAlpha[flame->frame], quad, &box);
     }
     if (trim == TrimResult::kNothing) return;

@@ -31,11 +31,11 @@ void PlayState::drawHud(const Hero* who) {
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    glBindTexture(GL_TEXTURE_2D, textures[67]);
+    glBindTexture(GL_TEXTURE_2D, textures[kHealthSlot]);
     glTranslatef(5, 0, 0);
     glCallList(iconQuads);
 
-    glBindTexture(GL_TEXTURE_2D, textures[66]);
+    glBindTexture(GL_TEXTURE_2D, textures[kFontSlot]);
     char number[16];
     std::snprintf(number, sizeof number, "%i", static_cast<int>(who->health));
     font->drawText(number, 30, 7, 1.5f);

@@ -11,7 +11,7 @@ void PlayState::drawPausedBanner() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(1, 1, 1, 1);
-    glBindTexture(GL_TEXTURE_2D, textures[66]);
+    glBindTexture(GL_TEXTURE_2D, textures[kFontSlot]);
     // Six glyphs at scale 2 span x + 20 to x + 152: centred, near the top, clear of the hero and the end messages.
     font->drawText("PAUSED", 314, 520, 2.0f);
     glDisable(GL_BLEND);
