@@ -31,8 +31,40 @@ struct CommandLine {
     std::string error;
 };
 
+// One of the game's options. The parser and --help read this table; a test holds the README and
+// the manual page to it.
+struct OptionSpec {
+    const char* name;  // "--window"
+    const char* shortName;  // "-h", or null
+    const char* valueName;  // what follows the name ("FILE"), or null for a switch
+    const char* help;  // for --help; lines after the first follow a '\n'
+    // Stores what the option says into `line`; returns why `value` is refused, or "".
+    std::string (*apply)(const OptionSpec& option, const std::string& value, CommandLine* line);
+};
+
+// The game's options, in the order --help lists them.
+const std::vector<OptionSpec>& GameOptions();
+
+// "-h, --help", "--seed N": how --help, the README and the manual page name an option.
+std::string OptionSynopsis(const OptionSpec& option);
+
+// GLUT's own X11 options, which go to glutInit with their value.
+struct GlutOptionSpec {
+    const char* name;
+    bool takesValue;
+};
+const std::vector<GlutOptionSpec>& GlutOptions();
+
+// One line of the controls that --help, the README and the manual page list.
+struct ControlSpec {
+    const char* keys;  // "Left / Right arrow"
+    const char* action;
+};
+const std::vector<ControlSpec>& Controls();
+
 // Reads argv; never exits. With no arguments every field keeps its default and glutArgs holds
-// argv[0] alone. The strings in glutArgs point into argv.
+// argv[0] alone. The strings in glutArgs point into argv. "--" ends the options; the game takes
+// no other arguments, so anything after it is refused.
 CommandLine ParseCommandLine(int argc, char** argv);
 
 // Makes the file names of --record, --play-demo, --timedemo and --screenshot absolute against
@@ -42,3 +74,6 @@ void AnchorPaths(CommandLine* line, const std::string& folder);
 
 // The usage text: the options, the controls and where the game looks for its data.
 void PrintUsage(std::FILE* out, const char* program);
+
+// What a refused command line prints: the reason, and where to read more.
+void PrintRefusal(std::FILE* out, const std::string& error);

@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
 
     CommandLine options = ParseCommandLine(argc, argv);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "velmor: %s\n", options.error.c_str());
-        PrintUsage(stderr, argv[0]);
+        PrintRefusal(stderr, options.error);
         return 2;
     }
     if (options.help) {

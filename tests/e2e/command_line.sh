@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The command line as a player or a packager meets it: --help and --version answer and exit 0
-# without opening a display, an unknown option is refused with status 2 before any window, and
-# with no option the game starts as it always did.
+# The command line as a player or a packager meets it: --help (-h) and --version answer and exit 0
+# without opening a display, a command line the game cannot use is refused with one line, a
+# pointer to --help and status 2 before any window, GLUT's own options reach GLUT, and with no
+# option the game starts as it always did.
 # Usage: command_line.sh <path-to-velmor> <build-dir>
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
@@ -29,17 +30,31 @@ for text in "--window" "--version" "Left / Right arrow" "Esc" "Data: pic/ and sf
   grep -qF -- "$text" "$work/help.out" || fail "--help does not mention '$text'"
 done
 [ -s "$work/help.err" ] && fail "--help wrote to stderr: $(cat "$work/help.err")"
+for same in "-h" "--help --"; do
+  # shellcheck disable=SC2086  # two words on purpose
+  run_quick same $same
+  [ "$rc" = 0 ] || fail "'$same': status $rc, expected 0"
+  cmp -s "$work/same.out" "$work/help.out" || fail "'$same' does not print what --help prints"
+done
 
-say "unknown options"
-for bad in --bogus -x --help=yes --seed; do
-  run_quick bad --window "$bad"
+say "refused command lines"
+for bad in --bogus -x --help=yes --seed stray "-- --help" "-- -sync"; do
+  # shellcheck disable=SC2086  # some cases are two words
+  run_quick bad --window $bad
   [ "$rc" = 2 ] || fail "'$bad': status $rc, expected 2"
+  [ "$(wc -l <"$work/bad.err")" = 2 ] || fail "'$bad': $(wc -l <"$work/bad.err") lines on stderr, expected 2: $(cat "$work/bad.err")"
   first=$(head -1 "$work/bad.err")
   [[ "$first" == "velmor: "* ]] || fail "'$bad': first stderr line is '$first'"
-  sed -n 2p "$work/bad.err" | grep -q "^Usage: " || fail "'$bad': no usage after the one line"
+  [ "$(sed -n 2p "$work/bad.err")" = "Try 'velmor --help' for the options." ] ||
+    fail "'$bad': second stderr line is '$(sed -n 2p "$work/bad.err")'"
   [ -s "$work/bad.out" ] && fail "'$bad' wrote to stdout"
 done
 [ -z "$(xdotool search --name '^Velmor$' 2>/dev/null)" ] || fail "a refused command line opened a window"
+
+say "GLUT's own options reach GLUT"
+run_quick glut --window -display :97.0
+[ "$rc" = 0 ] && fail "-display :97.0 (no such display) started the game"
+grep -qF ":97.0" "$work/glut.err" || fail "-display did not reach GLUT: stderr '$(cat "$work/glut.err")'"
 
 say "no option"
 if start "$build"; then

@@ -52,6 +52,19 @@ TEST(CommandLineTest, OwnOptionsAreReadAndGlutOptionsPassThroughInOrder) {
               (std::vector<std::string>{"velmor", "-display", ":7", "-sync", "-geometry", "800x600+0+0"}));
 }
 
+TEST(CommandLineTest, ShortHelpAndTheEndOfTheOptions) {
+    EXPECT_TRUE(Parse({"-h"}).help);
+    EXPECT_TRUE(Parse({"--window", "-h"}).help);
+    // "--" ends the options and is not handed to GLUT.
+    const CommandLine ended = Parse({"-sync", "--window", "--"});
+    EXPECT_EQ(ended.error, "");
+    EXPECT_TRUE(ended.window);
+    EXPECT_EQ(GlutArgs(ended), (std::vector<std::string>{"velmor", "-sync"}));
+    // The value of an option that takes one may be "--" or start with a dash.
+    EXPECT_EQ(Parse({"--record", "--"}).recordPath, "--");
+    EXPECT_EQ(Parse({"--play-demo", "-h"}).demoPath, "-h");
+}
+
 TEST(CommandLineTest, SeedTakesTheWholeUnsignedRange) {
     EXPECT_EQ(Parse({"--seed", "0"}).seed, 0u);
     EXPECT_EQ(Parse({"--seed=4294967295"}).seed, 4294967295u);
@@ -80,11 +93,19 @@ TEST(CommandLineTest, RefusedCommandLines) {
         {{"--screenshot", "end:"}, "end:"},
         {{"-display"}, "-display"},
         {{"--play-demo", "a", "--timedemo", "b"}, "together"},
+        {{"-h=1"}, "-h=1"},
+        {{"--window=no"}, "--window"},
+        {{"--=x"}, "--=x"},
+        {{"--", "--window"}, "--window"},
+        {{"--", "-sync"}, "-sync"},
+        {{"--", "--"}, "--"},
+        {{"-geometry"}, "-geometry"},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.args);
         EXPECT_NE(line.error.find(c.mentions), std::string::npos)
             << "args starting " << c.args[0] << ": error '" << line.error << "'";
+        EXPECT_EQ(line.error.find('\n'), std::string::npos) << "the reason is one line: " << line.error;
     }
 }
 
