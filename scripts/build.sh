@@ -5,6 +5,7 @@
 #   test: the game with its tests, benchmarks and fuzzers, warnings as errors, in build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/steps.bash"
 what=${1:-play}
 dir=${2:-$root/build}
 bash "$root/scripts/install-deps.sh" "$what"
@@ -12,5 +13,6 @@ case "$what" in
   play) flags=(-DBUILD_TESTING=OFF -DVELMOR_WERROR=OFF) ;;
   test) flags=(-DBUILD_TESTING=ON -DVELMOR_WERROR=ON) ;;
 esac
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+configure() { cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null; }
+step "configuring the build in $dir" configure
+step "building the game and drawing its pictures and sounds (a minute or two the first time)" cmake --build "$dir" -j"$(nproc)"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velmor needs, only those that are missing, so a second run does
-# nothing. Usage: install-deps.sh [play|test]
+# nothing. With VELMOR_LOG set, apt's output goes to that file (scripts/lib/steps.bash). Usage: install-deps.sh [play|test]
 #   play (the default): the compiler, CMake, the game's libraries and what the asset generator uses
 #     (FreeType, the DejaVu fonts, libpng for the icons);
 #   test: all of that, and what the tests, benchmarks and fuzzers need, the desktop-file,
 #     AppStream and man-page checkers and xprop included.
 set -euo pipefail
+source "$(dirname "$0")/lib/steps.bash"
 what=${1:-play}
 
 packages=(
@@ -37,13 +38,20 @@ done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+[ -z "${VELMOR_LOG:-}" ] && echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   run() { "$@"; }
 else
-  command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  command -v sudo >/dev/null || {
+    echo "Need root or sudo to install: ${missing[*]}" >&2
+    echo "Install sudo and add yourself to its group (README: Getting it and playing), or run this as root." >&2
+    exit 1
+  }
+  # Asked here, where the prompt shows, rather than inside a step whose output goes to the log.
+  [ -n "${VELMOR_LOG:-}" ] && { sudo -v || exit 1; }
   run() { sudo "$@"; }
 fi
 export DEBIAN_FRONTEND=noninteractive
-run apt-get update -qq
-run apt-get install -y -qq --no-install-recommends "${missing[@]}"
+step "reading the package lists" run apt-get update -qq
+step "installing ${#missing[@]} packages: ${missing[*]}" \
+  run apt-get install -y -qq --no-install-recommends "${missing[@]}"
