@@ -17,7 +17,7 @@ step() {
   "$@" >>"$VELMOR_LOG" 2>&1 </dev/null || status=$?
   if [ "$status" -ne 0 ]; then
     {
-      echo "velmor: $what failed (status $status). The whole output is in $VELMOR_LOG; its last lines:"
+      echo "velmor: the step above failed (status $status). Its whole output is in $VELMOR_LOG; the last lines:"
       tail -n 20 "$VELMOR_LOG" | sed 's/^/  /'
     } >&2
     exit "$status"
