@@ -8,6 +8,7 @@ VELMOR_LOG=$(mktemp "${TMPDIR:-/tmp}/velmor-play.XXXXXX.log")
 export VELMOR_LOG
 bash "$root/scripts/build.sh" play
 rm -f "$VELMOR_LOG"
+unset VELMOR_LOG
 echo "velmor: starting the game"
 cd "$root/build"
 exec ./velmor "$@"
