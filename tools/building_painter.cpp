@@ -7,6 +7,7 @@
 
 #include "game/door_places.h"
 #include "game/fire_grid.h"
+#include "game/sprite_layout.h"
 #include "tools/door_painter.h"
 #include "tools/furniture_painter.h"
 #include "tools/glyph_rasterizer.h"
@@ -23,7 +24,7 @@ struct FireStart {
 std::vector<FireStart> FireStarts() {
     std::vector<FireStart> starts;
     for (const FlamePlace& p : kFirstFlames) {
-        starts.push_back({static_cast<float>(p.x + 40), static_cast<float>(p.y + 5)});
+        starts.push_back({static_cast<float>(p.x + kFlameSprite.bodyWidth / 2), static_cast<float>(p.y + 5)});
     }
     return starts;
 }

@@ -3,14 +3,16 @@
 // fireball with flying splinters (4-8), the fireball spreads and fades (9-13), and smoke
 // and embers thin out to nothing (14-17).
 #pragma once
+#include "game/sprite_layout.h"
 #include "tools/canvas.h"
 
 class DoorPainter {
 public:
-    static constexpr int kFrames = 18;
+    static constexpr int kFrames = kDoorFrames;
     static constexpr int kWidth = 128, kHeight = 256;
-    static constexpr float kQuadWidth = 80, kQuadHeight = 160;
-    static constexpr float kDoorX0 = 3, kDoorY0 = 12, kDoorWidth = 75, kDoorHeight = 135;
+    static constexpr float kQuadWidth = kDoorSprite.width, kQuadHeight = kDoorSprite.height;
+    static constexpr float kDoorX0 = kDoorSprite.bodyX, kDoorY0 = kDoorSprite.bodyY;
+    static constexpr float kDoorWidth = kDoorSprite.bodyWidth, kDoorHeight = kDoorSprite.bodyHeight;
 
     static Canvas paint(int frame);
     // The intact door alone, in quad units on a canvas whose view the caller has set;

@@ -2,13 +2,14 @@
 // field whose noise scrolls upwards by exactly one period over the loop, so the last
 // picture leads back into the first without a seam.
 #pragma once
+#include "game/sprite_layout.h"
 #include "tools/canvas.h"
 
 class FlamePainter {
 public:
-    static constexpr int kFrames = 16;
+    static constexpr int kFrames = kFlameFrames;
     static constexpr int kSize = 256;
-    static constexpr float kQuadWidth = 220, kQuadHeight = 190;
+    static constexpr float kQuadWidth = kFlameSprite.width, kQuadHeight = kFlameSprite.height;
 
     static Canvas paint(int frame);
 };

@@ -1,11 +1,13 @@
 // The 48 poses of the hero, in the order of the picture files:
 // stay 00-03, run 00-14, jump 00-11, couch 00-16.
 #pragma once
+#include "game/sprite_layout.h"
 #include "tools/hero_pose.h"
 
 class HeroAnimation {
 public:
-    static constexpr int kStay = 4, kRun = 15, kJump = 12, kCouch = 17;
+    static constexpr int kStay = kHeroStand.count, kRun = kHeroRun.count, kJump = kHeroJump.count,
+                         kCouch = kHeroCrouch.count;
 
     static HeroPose stay(int i);
     static HeroPose run(int i);  // the near foot strikes in 03, the far foot in 10

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/sprite_layout.h"
 #include "tools/math_constants.h"
 #include "tools/noise.h"
 #include "tools/rng.h"
@@ -33,8 +34,9 @@ Shape Rock(Rng& rng, float cx, float cy, float rx, float ry, int corners) {
 
 Canvas PropPainter::box(int variant) {
     Canvas c(128, 128);
-    c.setView(1.6f, 1.6f);
-    const float x0 = 3, y0 = 16, x1 = 77, y1 = 66;
+    c.setView(128.0f / kBoxSprite.width, 128.0f / kBoxSprite.height);
+    const float x0 = kBoxSprite.bodyX, y0 = kBoxSprite.bodyY;
+    const float x1 = x0 + kBoxSprite.bodyWidth, y1 = y0 + kBoxSprite.bodyHeight;
     // Contact shadow on the floor.
     c.fill(Shape::ellipse(40, 16.5f, 41, 5.5f), Color(0, 0, 0, 0.55f), 6.0f);
     const Noise grain(variant ? 301 : 303);
@@ -108,10 +110,10 @@ Canvas PropPainter::slab() {
 
 Canvas PropPainter::rubble() {
     Canvas c(128, 64);
-    c.setView(1.6f, 1.6f);
+    c.setView(128.0f / kRubbleWidth, 64.0f / kRubbleHeight);
     const Noise n(501);
     Rng rng(502);
-    const float floor = 5;
+    const float floor = kRubbleFloorY;
     c.fill(Shape::ellipse(40, floor + 1, 38, 4), Color(0, 0, 0, 0.5f), 5.0f);
     // Dust and grit first, then larger chunks piled towards the middle.
     c.fill(Shape::polygon(
@@ -135,7 +137,7 @@ Canvas PropPainter::rubble() {
 
 Canvas PropPainter::health() {
     Canvas c(64, 64);
-    c.setView(1.6f, 1.6f);
+    c.setView(64.0f / kHealthIconSize, 64.0f / kHealthIconSize);
     // A heart from two circles and a point.
     auto heart = [](float grow) {
         Shape left = Shape::circle(13.5f, 25, 8.5f + grow);

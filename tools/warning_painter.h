@@ -3,12 +3,13 @@
 // the door and orange light flickering along its edges. Picture stage * phases + phase; the
 // smoke and the light grow with the stage, the phases loop the curling and the flicker.
 #pragma once
+#include "game/sprite_layout.h"
 #include "tools/canvas.h"
 
 class WarningPainter {
 public:
     static constexpr int kWidth = 128, kHeight = 256;
-    static constexpr float kQuadWidth = 80, kQuadHeight = 160;
+    static constexpr float kQuadWidth = kDoorSprite.width, kQuadHeight = kDoorSprite.height;
 
     static Canvas paint(int frame);
 };
