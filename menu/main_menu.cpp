@@ -1,4 +1,4 @@
-// The button pictures are 256 x 64 and sit 8 units left of and 7 below their hit areas.
+// The title screen: its pictures, the buttons' hit tests and the keys, drawn where menu/menu_layout.h places them.
 #include "menu/main_menu.h"
 
 #include <GL/glut.h>
@@ -7,6 +7,7 @@
 #include "gfx/texture.h"
 #include "input/command_keys.h"
 #include "menu/menu_button.h"
+#include "menu/menu_layout.h"
 
 MainMenu::MainMenu()
     : newButton(nullptr),
@@ -20,8 +21,8 @@ MainMenu::MainMenu()
       buttonQuad(0),
       backgroundQuad(0) {
     glutSetCursor(GLUT_CURSOR_RIGHT_ARROW);  // a play-through hides it
-    newButton = new MenuButton(420, 480, 240, 50);
-    exitButton = new MenuButton(530, 370, 240, 50);
+    newButton = new MenuButton(kNewButtonArea.x, kNewButtonArea.y, kNewButtonArea.w, kNewButtonArea.h);
+    exitButton = new MenuButton(kExitButtonArea.x, kExitButtonArea.y, kExitButtonArea.w, kExitButtonArea.h);
     loadTextures();
     buildQuads();
 }
@@ -45,8 +46,8 @@ void MainMenu::loadTextures() {
 }
 
 void MainMenu::buildQuads() {
-    buttonQuad = buildQuad(0, 0, 256, 64);
-    backgroundQuad = buildQuad(0, 0, 600, 600);
+    buttonQuad = buildQuad(0, 0, kButtonPictureWidth, kButtonPictureHeight);
+    backgroundQuad = buildQuad(0, 0, kMenuBackgroundSize, kMenuBackgroundSize);
 }
 
 unsigned int MainMenu::buildQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -98,7 +99,8 @@ void MainMenu::draw() {
 
 void MainMenu::drawButton(const MenuButton* button) {
     glLoadIdentity();
-    glTranslatef(static_cast<GLfloat>(button->rect.x - 8), static_cast<GLfloat>(button->rect.y - 7), 0);
+    glTranslatef(static_cast<GLfloat>(button->rect.x - kButtonFaceX),
+                 static_cast<GLfloat>(button->rect.y - kButtonFaceY), 0);
     glCallList(buttonQuad);
     if (button->isHovered() || button == selected) {
         // Each channel becomes 2 x glow x button, clamped: white glow doubles, mid-grey keeps.

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "game/door_warning.h"
+#include "menu/menu_layout.h"
 #include "tools/building_painter.h"
 #include "tools/door_painter.h"
 #include "tools/flame_painter.h"
@@ -138,9 +139,9 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
     tga("pic/wall/00.tga", &PropPainter::slab, Packing::kRaw);
     tga("pic/wall/01.tga", &PropPainter::rubble, Packing::kRaw);
 
-    // Each button's picture stands 8 left of and 7 below its hit area: New's at (420, 480), Exit's at (530, 370).
-    jpeg("pic/GUI/btnnew.jpg", [&] { return MenuPainter::button("NEW", fonts.bold, 412, 473); });
-    jpeg("pic/GUI/btnexit.jpg", [&] { return MenuPainter::button("EXIT", fonts.bold, 522, 363); });
+    // Each button's surround shows what lies behind its picture on the screen.
+    jpeg("pic/GUI/btnnew.jpg", [&] { return MenuPainter::button("NEW", fonts.bold, kNewButtonArea); });
+    jpeg("pic/GUI/btnexit.jpg", [&] { return MenuPainter::button("EXIT", fonts.bold, kExitButtonArea); });
     // The glow multiplies the button: keep its flat grey flat, without block ringing.
     jpeg("pic/GUI/btnglow.jpg", &MenuPainter::glow, 98);
     jpeg("pic/back/menuback.jpg", [&] { return MenuPainter::background(fonts.bold); });

@@ -5,13 +5,14 @@
 #pragma once
 #include <string>
 
+#include "game/rect.h"
 #include "tools/canvas.h"
 
 class MenuPainter {
 public:
     static Canvas background(const std::string& boldFont);
-    // A button whose picture's lower-left corner lies at (left, bottom) of the 800 x 600 screen;
-    // its surround shows what lies behind it there.
-    static Canvas button(const std::string& label, const std::string& boldFont, float left, float bottom);
+    // The button over that hit area of the 800 x 600 screen (menu/menu_layout.h); its surround
+    // shows what lies behind its picture there.
+    static Canvas button(const std::string& label, const std::string& boldFont, const Rect& area);
     static Canvas glow();
 };
