@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velmor needs, only those that are missing, so a second run does
-# nothing. With VELMOR_LOG set, apt's output goes to that file (scripts/lib/steps.bash). Usage: install-deps.sh [play|test]
+# nothing. With VELMOR_LOG set, apt's output goes to that file (scripts/lib/steps.bash).
+# Usage: install-deps.sh [play|package|test]
 #   play (the default): the compiler, CMake, the game's libraries and what the asset generator uses
 #     (FreeType, the DejaVu fonts, libpng for the icons);
+#   package: that, and Debian's package tools (dpkg-dev, debhelper) for scripts/package.sh;
 #   test: all of that, and what the tests, benchmarks and fuzzers need, the desktop-file,
-#     AppStream and man-page checkers and xprop included.
+#     AppStream and man-page checkers, xprop and lintian included.
 set -euo pipefail
 source "$(dirname "$0")/lib/steps.bash"
 what=${1:-play}
@@ -18,15 +20,17 @@ packages=(
 )
 case "$what" in
   play) ;;
+  package) packages+=(dpkg-dev debhelper) ;;
   test)
     packages+=(
+      dpkg-dev debhelper lintian
       googletest libgtest-dev libbenchmark-dev libstb-dev
       xvfb xauth xdotool imagemagick
       clang libclang-rt-14-dev
       desktop-file-utils appstream groff-base man-db x11-utils
     )
     ;;
-  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Builds the Debian package: Debian's games layout under /usr, Debian's hardening flags, no
-# tests. Usage: package.sh [build folder]; the .deb is written into the build folder.
+# Builds the Debian source package and from it the binary packages velmor (the game, its manual
+# page, desktop entry, icons and metainfo) and velmor-data (the generated pictures and sounds).
+# The source is the work tree's files that git tracks or would track, so a build folder never
+# gets in; file dates come from the last commit, so two builds give the same bytes.
+# Usage: package.sh [output folder] [dpkg-buildpackage option]...
+# The packages and the source package are written into the output folder (default build-deb/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=${1:-$root/build-deb}
-bash "$root/scripts/install-deps.sh" play
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-      -DVELMOR_DEBIAN_LAYOUT=ON -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
-(cd "$dir" && cpack -G DEB)
+out=$(mkdir -p "${1:-$root/build-deb}" && cd "${1:-$root/build-deb}" && pwd)
+shift $(($# > 0 ? 1 : 0))
+bash "$root/scripts/install-deps.sh" package
+
+cd "$root"
+version=$(dpkg-parsechangelog -S Version)
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
+fi
+
+tree="$out/velmor-$version"
+rm -rf "$tree" "$out"/velmor*_"$version"[._]*
+mkdir -p "$tree"
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+  tar --null --files-from=- -cf - | tar -xf - -C "$tree"
+# A umask that let others write would otherwise show in the source tarball.
+chmod -R go-w "$tree"
+
+cd "$tree"
+dpkg-buildpackage -us -uc "$@"
+ls "$out"/velmor*_"$version"*
