@@ -1,11 +1,13 @@
 // Xlib straight on the GLUT window: freeglut sets its own class hint at creation, and has no
-// call for either property, so they are replaced once the window exists.
+// call for any of these properties, so they are replaced once the window exists.
 #include "app/window_identity.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -61,6 +63,21 @@ void SetWindowIdentity() {
     char windowClass[] = "Velmor";
     XClassHint hint{name, windowClass};
     XSetClassHint(display, window, &hint);
+
+    // A pid means something only on its own machine: the window manager reads _NET_WM_PID
+    // together with WM_CLIENT_MACHINE, the name Xlib would give it (the node name).
+    utsname host{};
+    if (uname(&host) == 0) {
+        char* machine = host.nodename;
+        XTextProperty text{};
+        if (XStringListToTextProperty(&machine, 1, &text)) {
+            XSetWMClientMachine(display, window, &text);
+            XFree(text.value);
+            const unsigned long pid = static_cast<unsigned long>(getpid());
+            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+        }
+    }
 
     const std::vector<unsigned long> icon = ReadIcon("pic/GUI/icon.tga");
     if (!icon.empty()) {

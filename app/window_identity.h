@@ -1,4 +1,5 @@
-// The X window's class and icon, so docks and task switchers match it to the desktop entry.
+// The X window's class, icon and process, so docks and task switchers match it to the desktop
+// entry and a window manager can tell which process to end when it hangs.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@ std::vector<unsigned long> NetWmIcon(int width, int height, int components, cons
                                      bool bottomFirst);
 
 // Sets WM_CLASS ("velmor", "Velmor") on the current GLX drawable, which freeglut's window is,
-// and _NET_WM_ICON from pic/GUI/icon.tga when that file reads. Says nothing when there is no
-// X window (another GLUT back end) or no icon: neither changes how the game plays.
+// _NET_WM_PID with WM_CLIENT_MACHINE, and _NET_WM_ICON from pic/GUI/icon.tga when that file
+// reads. Says nothing when there is no X window (another GLUT back end) or no icon: neither
+// changes how the game plays.
 void SetWindowIdentity();

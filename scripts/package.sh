@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian source package and from it the binary packages velmor (the game, its manual
 # page, desktop entry, icons and metainfo) and velmor-data (the generated pictures and sounds).
-# The source is the work tree's files that git tracks or would track, so a build folder never
-# gets in; file dates come from the last commit, so two builds give the same bytes.
+# The source is the work tree's files that git tracks or would track, so no build folder gets
+# in; file dates come from the last commit, so two builds give the same bytes.
 # Usage: package.sh [output folder] [dpkg-buildpackage option]...
-# The packages and the source package are written into the output folder (default build-deb/).
+# The source and binary packages are written into the output folder (default build-deb/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:-$root/build-deb}" && cd "${1:-$root/build-deb}" && pwd)
@@ -18,15 +18,20 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; t
   export SOURCE_DATE_EPOCH
 fi
 
-tree="$out/velmor-$version"
-rm -rf "$tree" "$out"/velmor*_"$version"[._]*
-mkdir -p "$tree"
+# dpkg-buildflags keeps the build path out of the binary only when the path has no space or
+# other unusual character, which a work tree or output folder may have: so a folder of our own.
+work=$(mktemp -d /tmp/velmor-deb.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+tree="$work/velmor-$version"
+mkdir "$tree"
 git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
   tar --null --files-from=- -cf - | tar -xf - -C "$tree"
 # A umask that let others write would otherwise show in the source tarball.
 chmod -R go-w "$tree"
 
-cd "$tree"
-dpkg-buildpackage -us -uc "$@"
-ls "$out"/velmor*_"$version"*
+(cd "$tree" && dpkg-buildpackage -us -uc "$@")
+rm -rf "$tree"
+rm -f "$out"/velmor*_"$version"[._]*
+mv "$work"/* "$out"/
+ls "$out"/velmor*_"$version"[._]*

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed game as a player meets it: `cmake --install` into a staging prefix, the staged
 # binary started from / and from a folder whose name has a space, the menu it draws compared
-# with the build folder's, and the window's class and icon read back with xprop.
+# with the build folder's, and the window's class, icon and process read back with xprop.
 # Usage: install.sh <path-to-velmor> <build-dir>
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
@@ -59,12 +59,17 @@ for folder in / "$work/my saved games"; do
   if start "$folder"; then
     same_menu "from-$(basename "$folder" | tr -c 'a-z\n' _)"
     [ -s "$work/stderr" ] && fail "started from '$folder': unexpected stderr: $(cat "$work/stderr")"
-    xprop -id "$window" WM_CLASS _NET_WM_ICON >"$work/xprop" 2>&1 || true
+    xprop -id "$window" WM_CLASS WM_CLIENT_MACHINE _NET_WM_PID _NET_WM_ICON >"$work/xprop" 2>&1 || true
     grep -qx 'WM_CLASS(STRING) = "velmor", "Velmor"' "$work/xprop" ||
       fail "WM_CLASS is not \"velmor\", \"Velmor\": $(grep WM_CLASS "$work/xprop")"
     # xprop draws the icon it reads; its size comes first: 64 x 64, as the window icon is drawn.
     grep -q '^_NET_WM_ICON(CARDINAL) = .*Icon (64 x 64):$' "$work/xprop" ||
       fail "no 64 x 64 _NET_WM_ICON: $(grep -m1 _NET_WM_ICON "$work/xprop")"
+    # The pid is the game's own, and it is named on the machine it runs on.
+    grep -qx "_NET_WM_PID(CARDINAL) = $pid" "$work/xprop" ||
+      fail "_NET_WM_PID is not the game's pid $pid: $(grep _NET_WM_PID "$work/xprop")"
+    grep -qx "WM_CLIENT_MACHINE(STRING) = \"$(uname -n)\"" "$work/xprop" ||
+      fail "WM_CLIENT_MACHINE is not \"$(uname -n)\": $(grep WM_CLIENT_MACHINE "$work/xprop")"
     expect_exit_click "the installed game from '$folder'"
   fi
 done
