@@ -11,9 +11,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 
-for f in pic/back/menuback.jpg pic/back/level1/00.jpg pic/GUI/font00.tga sfx/fire.wav; do
-  [ -f "$build/$f" ] || { echo "FAIL: $build/$f is missing: build the assets first" >&2; exit 1; }
-done
+require_built pic/back/menuback.jpg pic/back/level1/00.jpg pic/GUI/font00.tga sfx/fire.wav
 
 limit_kb=$((400 * 1024))
 
@@ -87,41 +85,13 @@ rows=(
   "broken_quantisation_table|1|Bogus DQT index 15;Unable to load JPG File!: pic/back/level1/00.jpg"
 )
 
-shot() { import -window root "$work/$1.png"; }
-
-# The first play frame replaces the menu, whose right-hand strip is black, once loading is done.
-play_shown() {
-  shot play
-  [ "$(convert "$work/play.png" -crop 100x100+650+250 +repage -format '%[fx:maxima]' info:)" != 0 ]
-}
-play_shown_or_ended() { game_ended || play_shown; }
-
-# The menu is drawn once its New button is: the first shot of it is the one Esc must bring back.
-menu_shown() {
-  shot menu
-  [ "$(convert "$work/menu.png" -crop 10x10+535+90 +repage -format '%[fx:maxima]' info:)" != 0 ]
-}
-
-menu_back() {
-  shot menu-again
-  local match
-  match=$(compare -metric RMSE "$work/menu.png" "$work/menu-again.png" null: 2>&1 |
-          sed -E 's/^[^(]*\(([^)]*)\).*/\1/' || true)
-  awk -v m="$match" 'BEGIN { exit !(m < 0.002) }'
-}
+# The first play frame replaces the menu once loading is done, unless the damage ends the game.
+play_shown_or_ended() { game_ended || play_shown play; }
 
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0; }
 
 now() { date +%s.%N; }
 
-# abandon: ends a game that a failed check left running (one stuck in open() ignores SIGTERM).
-abandon() {
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || true
-  poll 50 game_ended || kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  pid=
-}
 
 declare -A seconds peaks
 intact_seconds=
@@ -141,9 +111,9 @@ for row in "${rows[@]}"; do
     continue
   fi
   xdotool mousemove "${away[@]}"
-  if ! poll 600 menu_shown; then
+  if ! poll 600 menu_drawn menu; then
     fail "$name: the menu's New button was not drawn within a minute"
-    abandon
+    kill_game
     rows_failed=$((rows_failed + 1))
     continue
   fi
@@ -156,7 +126,7 @@ for row in "${rows[@]}"; do
   xdotool mousemove "${away[@]}"
   if [ "$shown" = 0 ]; then
     fail "$name: neither a play frame nor the end of the game within two minutes of New"
-    abandon
+    kill_game
     rows_failed=$((rows_failed + 1))
     continue
   fi
@@ -176,7 +146,7 @@ for row in "${rows[@]}"; do
     peaks[$name]=$(peak_kb)
     # Held until the menu is back, so that a slow tick cannot miss it.
     xdotool keydown Escape
-    poll 600 menu_back || fail "$name: Esc did not bring back the menu"
+    poll 600 menu_again menu menu-again || fail "$name: Esc did not bring back the menu"
     xdotool keyup Escape
     xdotool mousemove "${on_exit[@]}" click 1
     status=running
@@ -195,7 +165,7 @@ for row in "${rows[@]}"; do
       pid=
     fi
   fi
-  abandon
+  kill_game
 
   [ "$status" = "$expect_status" ] || fail "$name: status '$status', expected $expect_status"
   if [ "$expect_status" = 0 ]; then

@@ -6,7 +6,6 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 demos=$(realpath "$(dirname "$0")/../data/demos")
-exists() { [ -f "$1" ]; }
 
 # --- Broken demos: status 2 and one line that names the file, with no display at all ---------
 say "broken demos"
@@ -62,10 +61,8 @@ if start "$build" -- --seed 5 --record "$work/no-such-folder/run.vdemo"; then
   xdotool mousemove "${away[@]}"
   said() { grep -q "^velmor: cannot record the demo to $work/no-such-folder/run.vdemo: .*; playing on$" "$work/stderr"; }
   poll 600 said || fail "no word on stderr that the demo cannot be written: $(cat "$work/stderr")"
-  kill -0 "$pid" 2>/dev/null || fail "the game ended when the demo could not be written"
-  kill "$pid"
-  wait "$pid" || true
-  pid=
+  game_running || fail "the game ended when the demo could not be written"
+  kill_game
 fi
 
 # --- Live keys recorded, then played back -----------------------------------------------------
@@ -75,7 +72,8 @@ if start "$build" -- --seed 4242 --record "$live" --screenshot "end:$work/live-e
   poll 600 menu_drawn menu || fail "no menu drawn within a minute"
   xdotool mousemove "${on_new[@]}" click 1
   xdotool mousemove "${away[@]}"
-  # Walk right, jump once, then stand in the fire's way until it is over.
+  # Walk right, jump once, then stand in the fire's way until it is over. The keys are held for
+  # a player's while; how long they really last changes only the run that playback must repeat.
   xdotool keydown Right
   sleep 1.5
   xdotool keydown Up
@@ -88,9 +86,7 @@ if start "$build" -- --seed 4242 --record "$live" --screenshot "end:$work/live-e
   poll 600 exists "$work/live-end.png" || fail "no screenshot of the live run's end"
   recorded=$(sed -n "s|^recorded $live: ||p" "$work/stdout")
   say "recorded: $recorded"
-  kill "$pid"
-  wait "$pid" || true
-  pid=
+  kill_game
   # Nothing but the demo is left in the folder: the file it was written to was renamed.
   leftovers=$(find "$work" -maxdepth 1 -name 'live.vdemo.*')
   [ -z "$leftovers" ] || fail "the recording left $leftovers behind"
@@ -105,9 +101,7 @@ if start "$build" -- --seed 4242 --record "$live" --screenshot "end:$work/live-e
     poll 3000 ended || fail "the demo's playback never reached its end"
     poll 600 exists "$work/played-end.png" || fail "no screenshot of the playback's end"
     played=$(sed -n 's/^end of demo: //p' "$work/stdout")
-    kill "$pid"
-    wait "$pid" || true
-    pid=
+    kill_game
     [ "$played" = "$recorded" ] || fail "the playback ended as '$played', the live run as '$recorded'"
     cmp -s "$work/live-end.png" "$work/played-end.png" ||
       fail "the last frame of the playback differs from the live run's"

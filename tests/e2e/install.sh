@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 
-[ -f "$build/pic/GUI/btnnew.jpg" ] || { echo "FAIL: $build/pic is missing: build the assets first" >&2; exit 1; }
+require_built pic/GUI/btnnew.jpg
 
 stage="$work/stage prefix"
 cmake --install "$build" --prefix "$stage" >"$work/install.log" ||
@@ -23,18 +23,10 @@ for size in 16 32 48 64 128 256; do
   [ "$got" = "${size}x${size} PNG" ] || fail "the ${size} px icon is '$got'"
 done
 
-shot() { import -window root "$work/$1.png"; }
-# differing_pixels <a> <b>: how many pixels differ between two screenshots.
-differing_pixels() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
-
-# The menu is drawn once its New button is; the whole frame comes at once.
-new_drawn() { [ "$(convert "$work/$1.png" -crop 10x10+535+90 +repage -format '%[fx:maxima]' info:)" != 0 ]; }
-reference_drawn() { shot reference && new_drawn reference; }
-
 # The menu as the build folder's binary draws it, the pointer out of the buttons' way.
 xdotool mousemove "${away[@]}"
 if start "$build"; then
-  poll 600 reference_drawn || fail "the build folder's game drew no menu"
+  poll 600 menu_drawn reference || fail "the build folder's game drew no menu"
   expect_exit_click "the build folder's game"
 fi
 
@@ -44,7 +36,7 @@ same_menu() {
   local n deadline=$((SECONDS + 60))
   while :; do
     shot "$1"
-    n=$(differing_pixels reference "$1")
+    n=$(differing_pixels "$work/reference.png" "$work/$1.png")
     [ "$n" = 0 ] && return 0
     [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.5

@@ -5,10 +5,9 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 
-shot() {  # shot <name> [x y]: moves the pointer (if given), grabs the screen
-  local name=$1
-  if [ $# -ge 3 ]; then xdotool mousemove "$2" "$3"; fi
-  import -window root "$work/$name.png"
+point_and_shoot() {  # point_and_shoot <shot> <x> <y>: moves the pointer there, grabs the window
+  xdotool mousemove "$2" "$3"
+  shot "$1"
 }
 
 pixel() {  # pixel <shot> <x> <y> -> "r g b", y from the top
@@ -50,7 +49,7 @@ if start "$plain"; then
   geometry=$(xdotool getwindowgeometry "$window" | grep Geometry | tr -d ' ')
   [ "$geometry" = "Geometry:800x600" ] || fail "window is '$geometry', expected 800x600"
 
-  shot plain-away "${away[@]}"
+  point_and_shoot plain-away "${away[@]}"
   expect_pixel "background" plain-away 300 300 50 70 90
   # Drawn, so its pictures have been read.
   [ -s "$work/stderr" ] && fail "unexpected stderr: $(cat "$work/stderr")"
@@ -66,12 +65,12 @@ if start "$plain"; then
   expect_pixel "Exit's lower left corner" plain-away 522 236 40 100 60
   expect_pixel "left of Exit's picture" plain-away 521 236 50 70 90
 
-  shot plain-new "${on_new[@]}"
+  point_and_shoot plain-new "${on_new[@]}"
   expect_pixel "New lit: 2 x white glow x button" plain-new 540 95 200 120 60
   expect_pixel "New lit at its picture's corner" plain-new 412 126 200 120 60
   expect_pixel "Exit stays unlit" plain-new 650 205 40 100 60
 
-  shot plain-exit "${on_exit[@]}"
+  point_and_shoot plain-exit "${on_exit[@]}"
   expect_pixel "Exit lit" plain-exit 650 205 80 200 120
   expect_pixel "New unlit again" plain-exit 540 95 100 60 30
 
@@ -81,10 +80,8 @@ if start "$plain"; then
     fail "a release on New did not start a play-through (it loads pic/back/level1/)"
   menu_gone() { shot plain-play && [ "$(pixel plain-play 300 300)" != "$(pixel plain-away 300 300)" ]; }
   poll 600 menu_gone || fail "a release on New left the menu on screen"
-  kill -0 "$pid" 2>/dev/null || fail "the game ended after New"
-  kill "$pid"
-  wait "$pid" || true
-  pid=
+  game_running || fail "the game ended after New"
+  kill_game
 fi
 
 # --- 2. Exit ends the program with status 0 ------------------------------------------------
@@ -93,36 +90,17 @@ if start "$plain"; then
   poll 600 menu_drawn exit-menu || fail "no menu drawn within a minute"
   xdotool mousemove "${on_exit[@]}"  # hovering alone does nothing
   sleep 0.5
-  kill -0 "$pid" 2>/dev/null || fail "the game ended while the pointer only rested on Exit"
+  game_running || fail "the game ended while the pointer only rested on Exit"
   xdotool click 2  # the middle button never clicks
   sleep 0.5
-  kill -0 "$pid" 2>/dev/null || fail "a middle click on Exit ended the game"
+  game_running || fail "a middle click on Exit ended the game"
   expect_exit_click "Exit"
 fi
 
 # --- 3. Closing the window ends the program with status 0 ------------------------------------
 say "closing the window"
-cc -o "$work/close_window" -x c - -lX11 <<'EOF'
-/* Sends the window manager's close request (WM_DELETE_WINDOW) to the window given as argument. */
-#include <X11/Xlib.h>
-#include <stdlib.h>
-int main(int argc, char** argv) {
-    Display* d = XOpenDisplay(NULL);
-    if (!d || argc < 2) return 2;
-    XEvent e = {0};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = (Window)strtoul(argv[1], NULL, 0);
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
-    XCloseDisplay(d);
-    return 0;
-}
-EOF
 if start "$plain"; then
-  "$work/close_window" "$window"
+  "$(helper close_window)" "$window"
   stop_game
   [ "$status" = 0 ] || fail "closing the window: status '$status', expected 0"
 fi
@@ -151,8 +129,8 @@ elif start "$empty"; then
   printf 'Unable to load JPG File!: %s\n' pic/GUI/btnnew.jpg pic/GUI/btnexit.jpg pic/GUI/btnglow.jpg \
     pic/back/menuback.jpg >"$expected"
   diff -u "$expected" <(tail -n +2 "$work/stderr") >&2 || fail "stderr in an empty folder differs (above)"
-  shot empty "${on_new[@]}"
-  kill -0 "$pid" 2>/dev/null || fail "the game did not keep running without pictures"
+  point_and_shoot empty "${on_new[@]}"
+  game_running || fail "the game did not keep running without pictures"
   expect_exit_click "Exit without pictures"
 fi
 velmor=$build_velmor
@@ -160,7 +138,7 @@ velmor=$build_velmor
 # --- 5. No audio device: the game runs silently ----------------------------------------------
 say "no audio device"
 if start "$plain" SDL_AUDIODRIVER=no-such-driver; then
-  shot noaudio "${on_new[@]}"
+  point_and_shoot noaudio "${on_new[@]}"
   expect_pixel "New lit without audio" noaudio 540 95 200 120 60
   expect_exit_click "Exit without audio"
 fi
@@ -182,12 +160,10 @@ if [ -f "$build/pic/GUI/btnnew.jpg" ] && [ -f "$build/pic/GUI/btnglow.jpg" ] && 
     poll 600 new_lit || fail "New did not light up under the pointer ($unlit -> $lit)"
     [ "$(mean real-new 240 50 530 180)" = "$(mean real-away 240 50 530 180)" ] ||
       fail "Exit changed while the pointer was on New"
-    if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/real-*.png "$work"/plain-*.png "$VELMOR_E2E_SHOTS"/; fi
     expect_exit_click "Exit with the generated pictures"
   fi
 else
   say "no generated pictures in $build/pic yet: only the plain ones were used"
-  if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/plain-*.png "$work"/empty.png "$VELMOR_E2E_SHOTS"/; fi
 fi
 
 finish menu

@@ -5,16 +5,9 @@
 # to a file and listened to. Esc back to the menu and Exit are live key and click.
 # Usage: play.sh <path-to-velmor> <build-dir>   (VELMOR_E2E_SHOTS=<dir> keeps the screenshots)
 set -euo pipefail
-# The screenshots are copied out before the work folder goes.
-on_cleanup() {
-  if [ -n "${VELMOR_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$VELMOR_E2E_SHOTS"/ 2>/dev/null || true; fi
-}
 source "$(dirname "$0")/lib/common.bash"
 demos=$(realpath "$(dirname "$0")/../data/demos")
-
-for f in pic/back/level1/12.jpg pic/GUI/font00.tga sfx/fire.wav; do
-  [ -f "$build/$f" ] || { echo "FAIL: $build/$f is missing: build the assets first" >&2; exit 1; }
-done
+require_built pic/back/level1/12.jpg pic/GUI/font00.tga sfx/fire.wav
 
 end_tick() { awk '$1 == "end" { print $2 }' "$1"; }  # the demo's length in ticks
 fire_end=$(end_tick "$demos/fire.vdemo")
@@ -28,51 +21,18 @@ fire_shots() {  # fire_shots <prefix>: the screenshot options of a fire-demo run
        "--screenshot end:$1-end.png --screenshot $after_tick:$1-after.png"
 }
 
-# The top 600 rows of the level as the screen shows them while the camera's y is at its top
-# clamp (the top floor): window row r is level row r, window column x is level column x - camera x.
-level="$work/level-top.png"
-tiles="$build/pic/back/level1"
-convert \( "$tiles/12.jpg" "$tiles/13.jpg" "$tiles/14.jpg" "$tiles/15.jpg" +append \) \
-        \( "$tiles/08.jpg" "$tiles/09.jpg" "$tiles/10.jpg" "$tiles/11.jpg" +append \) \
-        -append -crop 2048x600+0+0 +repage "$level"
-
-# camera_x <shot>: finds a 160 x 100 patch of the screen (right of the hero, below the ceiling)
-# in the level's picture; prints the camera x it implies and the match error (0 = exact).
-camera_x() {
-  convert "$work/$1.png" -crop 160x100+560+100 +repage "$work/patch.png"
-  convert "$level" -crop 2048x100+0+100 +repage "$work/strip.png"
-  local out
-  out=$(compare -metric RMSE -subimage-search "$work/strip.png" "$work/patch.png" null: 2>&1 || true)
-  local error at
-  error=$(sed -E 's/^[^(]*\(([^)]*)\).*/\1/' <<<"$out")
-  at=$(sed -E 's/.*@ ([0-9]+),.*/\1/' <<<"$out")
-  echo "$((560 - at)) $error"
-}
-
-# rmse <picture> <picture>: the root mean square difference of two pictures of one size, 0..1.
-rmse() {
-  compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/^[^(]*\(([^)]*)\).*/\1/' || true
-}
-
 # differs <shot> <camera x> <x> <y> <w> <h>: the RMSE (0..1) between that screen region and the
-# level behind it; well above 0 where something is drawn over the background.
+# level behind it (the top floor); well above 0 where something is drawn over the background.
 differs() {
+  make_level_top
   convert "$work/$1.png" -crop "$5x$6+$3+$4" +repage "$work/region.png"
-  convert "$level" -crop "$5x$6+$(($3 - $2))+$4" +repage "$work/behind.png"
+  convert "$level_top" -crop "$5x$6+$(($3 - $2))+$4" +repage "$work/behind.png"
   rmse "$work/region.png" "$work/behind.png"
 }
 
 channel_means() {  # channel_means <shot> <w> <h> <x> <y> -> "r g b" means 0..1
   convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
 }
-
-ink() {  # ink <shot> <w> <h> <x> <y> -> the share of near-white pixels in the region
-  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -fx 'r>0.7 && g>0.7 && b>0.7 ? 1 : 0' \
-    -format '%[fx:mean]' info:
-}
-
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-exists() { [ -f "$1" ]; }
 
 # end_screen <shot> <tint r|g> <message>: the whole screen tinted in one channel, the message
 # and "press Esc" drawn untinted over it.
@@ -108,9 +68,8 @@ fi
 
 # --- The fire demo, with sound --------------------------------------------------------------
 say "fire demo ($fire_end ticks), screenshots at ticks $first_tick, $walked_tick, end, $after_tick"
-audio="$work/audio.raw"
 # shellcheck disable=SC2046
-start "$build" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" SDL_DISKAUDIODELAY=20 -- \
+start "$build" "${disk_audio[@]}" -- \
   --play-demo "$demos/fire.vdemo" $(fire_shots "$work/a") || finish play
 xdotool mousemove "${away[@]}"
 # Far more than the demo needs at 100 ticks a second, for a slow or loaded machine.
@@ -122,38 +81,30 @@ grep -qx "end of demo: tick $fire_end, hero dead, health 0, at (851, 1776)" "$wo
 
 # The fire loop stops once the game is over: what the mixer writes from here on is silence.
 # The screenshot came 150 ticks (at least 1.5 s) after the end.
-size=$(stat -c %s "$audio")
-grown() { [ "$(stat -c %s "$audio")" -ge $((size + 65536)) ]; }
-if poll 600 grown; then
-  dd if="$audio" of="$work/after-end.raw" iflag=skip_bytes,count_bytes skip="$size" count=65536 \
-     bs=65536 status=none
-  tail_bytes=$(tr -d '\000' <"$work/after-end.raw" | wc -c)
+size=$(audio_size)
+if poll 600 audio_reached $((size + 65536)); then
+  tail_bytes=$(loud_between "$size" $((size + 65536)))
   [ "$tail_bytes" = 0 ] || fail "sound goes on after the game is over ($tail_bytes non-zero bytes)"
 else
   fail "the audio file stopped growing after the end"
 fi
-loud=$(head -c "$size" "$audio" | tr -d '\000' | wc -c)
+loud=$(loud_between 0 "$size")
 above "$loud" 100000 || fail "the play-through was silent: $loud non-zero bytes in the mixed sound"
 say "$loud non-zero bytes of $size mixed during play"
 
 say "Esc"
 # Held until the menu shows, however long a busy machine takes to see it.
 xdotool keydown Escape
-menu_back() {
-  import -window root "$work/menu-again.png"
-  menu_match=$(rmse "$work/menu.png" "$work/menu-again.png")
-  above 0.002 "$menu_match"
-}
-menu_match=
-poll 300 menu_back || fail "Esc did not bring back the menu as it first looked (difference $menu_match)"
+poll 300 menu_again menu menu-again ||
+  fail "Esc did not bring back the menu as it first looked (RMSE $(rmse "$work/menu.png" "$work/menu-again.png"))"
 xdotool keyup Escape
-kill -0 "$pid" 2>/dev/null || fail "the game ended on Esc"
+game_running || fail "the game ended on Esc"
 say "Exit"
 expect_exit_click "Exit after the demo"
 
 # --- What the fire demo showed, looked at now that it is over -------------------------------
 say "first frame"
-read -r cam error <<<"$(camera_x a-start)"
+read -r cam error <<<"$(camera_fit a-start)"
 [ "$cam" = -80 ] || fail "the first play frame shows the level at camera x $cam, expected -80 (hero at 500)"
 above 0.002 "$error" || fail "the first play frame does not show the level's picture (error $error)"
 # The hero's body corner is at screen (420, 328): his picture covers window x 403..498, y 109..299.
@@ -165,7 +116,7 @@ read -r r g b <<<"$(channel_means a-start 800 500 0 0)"
 above "$g" 0.05 || fail "the first play frame looks tinted (mean r g b $r $g $b)"
 
 say "walked right"
-read -r cam_walked error <<<"$(camera_x a-walked)"
+read -r cam_walked error <<<"$(camera_fit a-walked)"
 above 0.002 "$error" || fail "after the walk the screen does not show the level (error $error)"
 [ "$cam_walked" -lt -200 ] || fail "the view did not follow the hero right: camera x $cam_walked"
 hero=$(differs a-walked "$cam_walked" 425 140 50 120)
@@ -181,9 +132,7 @@ say "fire demo again"
 # shellcheck disable=SC2046
 if start "$build" -- --play-demo "$demos/fire.vdemo" $(fire_shots "$work/b"); then
   poll 3000 exists "$work/b-after.png" || fail "the second run's screenshot of tick $after_tick never came"
-  kill "$pid"
-  wait "$pid" || true
-  pid=
+  kill_game
   for s in start walked end after; do
     cmp -s "$work/a-$s.png" "$work/b-$s.png" || fail "two runs of the fire demo differ in the $s screenshot"
   done
