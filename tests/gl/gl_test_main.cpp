@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     // with the machine's load; on one arena a reading depends only on what is still allocated.
     mallopt(M_ARENA_MAX, 1);
     testing::InitGoogleTest(&argc, argv);
+    // Listing the cases (as ctest's discovery does at build time) needs no window, nor a display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowSize(800, 600);
