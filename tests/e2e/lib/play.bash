@@ -32,7 +32,9 @@ walked_to() { shot now && [ "$(camera_x now)" -le "$1" ]; }
 # walk_on <x>: from a pause (its frame in now.png), with Right held, lets the game run in spells
 # until the camera is at x or further right; the camera is found between spells, paused, so the
 # hero walks little further than he must while the fire spreads. Each spell is sized by how far
-# the last one took him; how long a spell really lasts decides only how many there are.
+# the last one took him, and at most half a second: a machine slow in one spell and quick in the
+# next then takes him at most half a second's walk past x. How long a spell really lasts decides
+# only how many there are.
 walk_on() {
   local deadline=$((SECONDS + 240)) at spell=0.2 was
   at=$(camera_x now)
@@ -44,7 +46,7 @@ walk_on() {
     was=$at
     at=$(camera_x now)
     spell=$(awk -v t="$spell" -v moved="$((was - at))" -v left="$((at - $1))" \
-      'BEGIN { n = moved > 0 ? 0.8 * t * left / moved : 2 * t; if (n > 2) n = 2; if (n < 0.2) n = 0.2; print n }')
+      'BEGIN { n = moved > 0 ? 0.8 * t * left / moved : 2 * t; if (n > 0.5) n = 0.5; if (n < 0.2) n = 0.2; print n }')
   done
 }
 
