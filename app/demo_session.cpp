@@ -9,7 +9,6 @@
 
 #include "game/hero.h"
 #include "gfx/png_writer.h"
-#include "input/input_state.h"
 #include "platform/clock.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
@@ -28,23 +27,6 @@ double NowSeconds() {
 
 int64_t NowMicroseconds() { return static_cast<int64_t>(NowSeconds() * 1e6); }
 
-unsigned HeldArrowKeys() {
-    unsigned held = 0;
-    for (int key = Demo::kFirstKey; key <= Demo::kLastKey; ++key)
-        if (IsKeyDown(key)) held |= 1u << (key - Demo::kFirstKey);
-    return held;
-}
-
-void SetArrowKeys(unsigned held) {
-    for (int key = Demo::kFirstKey; key <= Demo::kLastKey; ++key) {
-        if (held & (1u << (key - Demo::kFirstKey))) {
-            PressKey(key);
-        } else {
-            ReleaseKey(key);
-        }
-    }
-}
-
 void OnFrameDrawn(const PlayState& play) {
     if (demoSession) demoSession->frameDrawn(play);
 }
@@ -56,9 +38,9 @@ void OnExit() {
 }  // namespace
 
 std::string EndOfPlayLine(const PlayState& play) {
-    const Hero& hero = *play.hero;
+    const Hero& hero = play.world.hero;
     char line[160];
-    std::snprintf(line, sizeof line, "tick %d, hero %s, health %d, at (%d, %d)", play.tick,
+    std::snprintf(line, sizeof line, "tick %d, hero %s, health %d, at (%d, %d)", play.world.tick,
                   hero.won    ? "won"
                   : hero.dead ? "dead"
                               : "alive",
@@ -120,32 +102,31 @@ void DemoSession::playStarted(PlayState& play) {
     firstFrameTime_ = lastFrameTime_ = NowMicroseconds();
 }
 
-bool DemoSession::beforeTick(PlayState& play) {
-    if (demoPlaying_ && lastFrameTick_ != play.tick) return false;
-    const int32_t next = play.tick + 1;
+bool DemoSession::beforeTick(PlayState& play, TickInput* input) {
+    if (demoPlaying_ && lastFrameTick_ != play.world.tick) return false;
+    const int32_t next = play.world.tick + 1;
     if (demoPlaying_) {
         if (next <= demo_.ticks) {
-            SetArrowKeys(demo_.heldKeys(next));
+            *input = TickInput::FromBits(demo_.heldKeys(next));
         } else {
-            SetArrowKeys(0);  // the demo is over: the keyboard has the keys again
-            demoPlaying_ = false;
+            demoPlaying_ = false;  // the demo is over: the keyboard has the keys again
         }
     }
-    if (recorder_ && !play.hero->dead && !play.hero->won) {
-        recorder_->record(next, HeldArrowKeys());
+    if (recorder_ && !play.world.ended()) {
+        recorder_->record(next, input->bits());
         recordedTicks_ = next;
     }
     return true;
 }
 
 void DemoSession::afterTick(PlayState& play) {
-    const bool ended = play.hero->dead || play.hero->won;
-    if (ended && heroEndTick_ < 0) heroEndTick_ = play.tick;
+    const bool ended = play.world.ended();
+    if (ended && heroEndTick_ < 0) heroEndTick_ = play.world.tick;
     if (recorder_ && ended) {
         endOfPlay_ = EndOfPlayLine(play);
         finishRecording();
     }
-    if (demoPlaying_ && play.tick == demo_.ticks && !timed_ && !endPrinted_) {
+    if (demoPlaying_ && play.world.tick == demo_.ticks && !timed_ && !endPrinted_) {
         std::printf("end of demo: %s\n", EndOfPlayLine(play).c_str());
         std::fflush(stdout);
         endPrinted_ = true;
@@ -153,26 +134,26 @@ void DemoSession::afterTick(PlayState& play) {
 }
 
 void DemoSession::frameDrawn(const PlayState& play) {
-    lastFrameTick_ = play.tick;
+    lastFrameTick_ = play.world.tick;
     for (Shot& shot : shots_) {
         if (shot.taken) continue;
         const int32_t at = shot.request.tick;
-        if ((at == kScreenshotAtEnd && heroEndTick_ >= 0 && play.tick >= heroEndTick_) ||
-            (at != kScreenshotAtEnd && play.tick >= at)) {
+        if ((at == kScreenshotAtEnd && heroEndTick_ >= 0 && play.world.tick >= heroEndTick_) ||
+            (at != kScreenshotAtEnd && play.world.tick >= at)) {
             takeScreenshot(shot.request.path);
             shot.taken = true;
         }
     }
     if (!timed_ || !demoPlaying_) return;
     const int64_t now = NowMicroseconds();
-    if (play.tick > 0) {
+    if (play.world.tick > 0) {
         frameTimes_.add(static_cast<double>(now - lastFrameTime_) / 1e6);
         ++frames_;
     } else {
         firstFrameTime_ = now;
     }
     lastFrameTime_ = now;
-    if (play.tick >= demo_.ticks) {
+    if (play.world.tick >= demo_.ticks) {
         printTiming(play);
         std::exit(0);
     }
@@ -183,8 +164,9 @@ void DemoSession::printTiming(const PlayState& play) {
     std::printf(
         "timedemo: %d ticks, %d frames, %.3f s, %.1f ticks/s, frame p50 %.3f ms, p99 %.3f ms, "
         "max %.3f ms; end of demo: %s\n",
-        play.tick, frames_, seconds, seconds > 0 ? play.tick / seconds : 0.0, frameTimes_.percentile(50) * 1e3,
-        frameTimes_.percentile(99) * 1e3, frameTimes_.max() * 1e3, EndOfPlayLine(play).c_str());
+        play.world.tick, frames_, seconds, seconds > 0 ? play.world.tick / seconds : 0.0,
+        frameTimes_.percentile(50) * 1e3, frameTimes_.percentile(99) * 1e3, frameTimes_.max() * 1e3,
+        EndOfPlayLine(play).c_str());
     std::fflush(stdout);
 }
 

@@ -10,6 +10,7 @@
 #include "app/frame_times.h"
 #include "input/demo.h"
 #include "input/demo_recorder.h"
+#include "input/tick_input.h"
 
 class PlayState;
 
@@ -23,8 +24,9 @@ public:
     // The shell's hooks around a play-through.
     void playStarted(PlayState& play);
     // Before a tick: false while the last tick's frame has not been drawn (a played demo makes
-    // one frame a tick); otherwise the demo sets the arrow keys and the recording takes them.
-    bool beforeTick(PlayState& play);
+    // one frame a tick); otherwise a playing demo puts its keys into *input, and the recording
+    // takes the keys that *input then holds.
+    bool beforeTick(PlayState& play, TickInput* input);
     void afterTick(PlayState& play);
     void frameDrawn(const PlayState& play);
     void playLeft(const PlayState& play);  // Esc

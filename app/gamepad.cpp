@@ -9,7 +9,6 @@
 #include "app/step_commands.h"
 #include "input/command_keys.h"
 #include "input/gamepad_mapping.h"
-#include "input/input_state.h"
 
 namespace {
 SDL_Joystick* pad = nullptr;
@@ -38,8 +37,8 @@ void PollGamepad(StepCommands* step) {
     for (int b = 0; b < buttons; ++b) state.buttons[b] = SDL_JoystickGetButton(pad, b) != 0;
 
     const GamepadStep out = mapping.step(state);
-    for (int code : out.release) ReleaseKey(code);
-    for (int code : out.press) PressKey(code);
+    step->padArrows = out.arrows;
+    step->padBack = out.back;
     if (out.pause) step->commands |= kCommandPause;
     step->menuMove = out.menuMove;
     step->menuPress = out.menuPress;

@@ -5,5 +5,5 @@ struct StepCommands;
 
 // Opens the first joystick if there is one; without one every later call does nothing.
 void OpenGamepad();
-// Reads the pad and writes its changes into the key table and the step's commands.
+// Reads the pad into the step: its arrows and Back as held, its presses as commands.
 void PollGamepad(StepCommands* step);

@@ -7,6 +7,8 @@
 #include "app/play_pause.h"
 #include "app/step_commands.h"
 #include "input/input_state.h"
+#include "input/key_codes.h"
+#include "input/tick_input.h"
 #include "platform/kept_heap.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
@@ -18,7 +20,6 @@ MainMenu* currentMenu = nullptr;
 PlayState* currentPlay = nullptr;
 
 namespace {
-constexpr int kEsc = 27;
 
 // The pictures of a play-through and their copies in the driver go into pages already touched:
 // fresh ones cost New a page fault each. Done once the menu shows, not to delay it; the threads
@@ -30,6 +31,13 @@ void KeepHeapsForPlay() {
     kept = true;
     KeepHeapPages(kPlayTextureBytes);
     KeepThreadHeapPages(PlayPictureThreads(), kPlayDecoderHeapBytes);
+}
+
+// The one place a tick's keys are gathered: the keyboard's arrows and the gamepad's together,
+// unless a playing demo replaces them. False while a played demo waits for its last frame.
+bool TakeTickInput(const StepCommands& step, TickInput* input) {
+    *input = ArrowKeysHeld() | step.padArrows;
+    return !demoSession || demoSession->beforeTick(*currentPlay, input);
 }
 
 }  // namespace
@@ -62,19 +70,16 @@ void OnIdle() {
         currentMenu->takeCommands(step.commands);
         currentMenu->navigate(step.menuMove, step.menuPress);
     }
-    if (playActive && !StepPause(currentPlay, step)) {
-        if (!demoSession) {
-            currentPlay->update();
-        } else if (demoSession->beforeTick(*currentPlay)) {
-            currentPlay->update();
-            demoSession->afterTick(*currentPlay);
-        }
+    TickInput input;
+    if (playActive && !StepPause(currentPlay, step) && TakeTickInput(step, &input)) {
+        currentPlay->update(input);
+        if (demoSession) demoSession->afterTick(*currentPlay);
     }
 
     // A play-through created here gets its first tick in the next call.
     if (menuActive && currentMenu->wantsNewGame()) StartPlay();
     // Esc still held from the call that started the play-through sends the player straight back.
-    if (playActive && IsKeyDown(kEsc)) {
+    if (playActive && (IsKeyDown(kKeyEsc) || step.padBack)) {
         if (demoSession) demoSession->playLeft(*currentPlay);
         menuActive = true;
         playActive = false;

@@ -21,7 +21,6 @@
 #include "game/hero.h"
 #include "gfx/image.h"
 #include "gfx/texture.h"
-#include "input/input_state.h"
 #include "platform/clock.h"
 #include "platform/kept_heap.h"
 #include "play/play_options.h"
@@ -83,7 +82,7 @@ void BM_NewToFirstPlayFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         PlayState* play = new PlayState();
-        play->update();
+        play->update(TickInput{});
         play->draw();
         glFinish();
         state.PauseTiming();
@@ -178,16 +177,13 @@ PlayState* PlayUntil(Scene scene) {
     playOptions.seedGiven = true;
     playOptions.seed = 79;
     SetClockSource(ClockSource{FastCounter, FastFrequency, FixedMilliseconds});
-    ResetInputState();
     PlayState* play = new PlayState();
-    play->update();
+    play->update(TickInput{});
     testworld::ScriptedPlayer player;
     const int32_t ticks[] = {1, 1001, 3000, 4500};
-    while (play->tick < ticks[scene]) {
-        if (scene >= kThirdStorey) player.press(*play->hero);
-        play->update();
+    while (play->world.tick < ticks[scene]) {
+        play->update(scene >= kThirdStorey ? player.press(play->world.hero) : TickInput{});
     }
-    ResetInputState();
     ResetClockSource();
     playOptions = PlayOptions();
     return play;
@@ -211,15 +207,13 @@ void TickPacing(benchmark::State& state, bool frames) {
         ReadHighResCounter(&play->lastTickTime);
         int64_t last = play->lastTickTime;
         for (int i = 0; i < 1000; ++i) {
-            if (state.range(0) >= kThirdStorey) player.press(*play->hero);
-            play->update();
+            play->update(state.range(0) >= kThirdStorey ? player.press(play->world.hero) : TickInput{});
             intervals.push_back(static_cast<double>(play->lastTickTime - last) * 1000.0 /
                                 static_cast<double>(frequency));
             last = play->lastTickTime;
             if (frames) play->draw();
         }
         state.PauseTiming();
-        ResetInputState();
         delete play;
         state.ResumeTiming();
     }
@@ -257,10 +251,10 @@ void BM_PlayFrame(benchmark::State& state) {
         (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(state.iterations());
     int flames = 0;
     for (int floor = 0; floor < kFireFloors; ++floor) {
-        for (int slot = 0; slot < kFireSlots; ++slot) flames += play->fireGrid->at(floor, slot) ? 1 : 0;
+        for (int slot = 0; slot < kFireSlots; ++slot) flames += play->world.fire.at(floor, slot) ? 1 : 0;
     }
     state.counters["flames_alive"] = flames;
-    state.counters["tick"] = play->tick;
+    state.counters["tick"] = play->world.tick;
     state.SetLabel(kLabels[state.range(0)]);
     delete play;
 }

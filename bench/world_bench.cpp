@@ -3,9 +3,8 @@
 // space, whose fall step runs the full 100-unit probe; the typical case a hero walking a floor.
 #include <benchmark/benchmark.h>
 
-#include "input/input_state.h"
 #include "game/door_places.h"
-#include "tests/support/world.h"
+#include "game/world.h"
 
 #include <cstdlib>
 
@@ -13,7 +12,7 @@ namespace {
 
 // The most crowded world the tables allow: a box and a debris point in every slot, a door at
 // every door place (even the two the game leaves empty), every flame of the fire lit and full grown.
-void FillEverySlot(testworld::World& world) {
+void FillEverySlot(World& world) {
     std::srand(1);
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -38,24 +37,21 @@ void FillEverySlot(testworld::World& world) {
 }
 
 // Every iteration starts from the same hero, so each measures the same kind of tick.
-void RunTicks(benchmark::State& state, const Hero& start, int keyHeld) {
-    testworld::World world;
+void RunTicks(benchmark::State& state, const Hero& start, const TickInput& keys) {
+    World world;
     FillEverySlot(world);
-    ResetInputState();
-    if (keyHeld >= 0) PressKey(keyHeld);
     for (auto _ : state) {
         world.hero = start;
-        world.tick();
+        world.advance(keys);
         benchmark::DoNotOptimize(world.hero.body);
     }
-    ResetInputState();
 }
 
 void BM_WorldTickFalling(benchmark::State& state) {
     // High in the top storey, well over 100 units of free drop below: the probe runs to its end.
     Hero start(1000, 1900, 60, 135, 3.0f, 0);
     start.airTicks = -5;
-    RunTicks(state, start, -1);
+    RunTicks(state, start, TickInput{});
 }
 BENCHMARK(BM_WorldTickFalling);
 
@@ -66,7 +62,9 @@ void BM_WorldTickWalking(benchmark::State& state) {
     start.falling = false;
     start.facing = 0;
     start.frame = 6;
-    RunTicks(state, start, kKeyRight);
+    TickInput right;
+    right.right = true;
+    RunTicks(state, start, right);
 }
 BENCHMARK(BM_WorldTickWalking);
 

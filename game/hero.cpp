@@ -2,34 +2,44 @@
 // and the hazards' contact with the hit rectangle.
 #include "game/hero.h"
 
-#include "input/input_state.h"
 #include "game/collision.h"
 
 Hero::Hero(int32_t x, int32_t y, int32_t w, int32_t h, float speed, int32_t jumpPower)
     : Actor(x, y, w, h, speed, jumpPower) {}
 
-bool Hero::soundTrigger(int index) const {
-    if (index == 0) return stepSound;
-    if (index == 1) return hitSound;
-    return false;
-}
-
-void Hero::update(const LevelMap* levelMap, Box* const* boxes, Camera* camera, int32_t tick) {
+void Hero::update(const TickInput& input, const LevelMap* levelMap, Box* const* boxes, Camera* camera, int32_t tick) {
     stepSound = false;
     hitSound = false;
     walking = false;
     crouching = false;
 
+    startJump(input);
+    riseAndFall(levelMap, boxes, tick);
+    if (!jumping && !falling && !hurt && input.down) crouching = true;
+    if (!hurt) moveSideways(input, levelMap, boxes);
+    animate(tick);
+    sufferHurt(tick);
+
+    hitRect = Rect{body.x + 15, body.y, 30, crouching ? 80 : 135};
+
+    camera->follow(body, *levelMap);
+
+    if (body.x <= 100 && body.y <= 150) won = true;
+}
+
+void Hero::startJump(const TickInput& input) {
     // UP must be released on the ground before the next jump.
-    if (grounded && !IsKeyDown(kKeyUp) && !hurt) jumpArmed = true;
-    if (IsKeyDown(kKeyUp) && jumpArmed && !hurt) {
+    if (grounded && !input.up && !hurt) jumpArmed = true;
+    if (input.up && jumpArmed && !hurt) {
         jumping = true;
         jumpArmed = false;
         airTicks = 0;
         airDrop = 0;
         frame = 19;
     }
+}
 
+void Hero::riseAndFall(const LevelMap* levelMap, Box* const* boxes, int32_t tick) {
     if (jumping) {
         riseStep(levelMap, boxes);
         if (tick % 3 == 0 && frame < 26) frame += 1;
@@ -51,30 +61,28 @@ void Hero::update(const LevelMap* levelMap, Box* const* boxes, Camera* camera, i
     }
     // A short drop keeps falling only while a falling picture is already showing.
     if (!showsFall && (frame < 27 || frame > 31)) falling = false;
+}
 
-    if (!jumping && !falling && !hurt && IsKeyDown(kKeyDown)) crouching = true;
-
-    if (!hurt) {
-        const float s = crouching ? speed - 1.0f : speed;
-        const bool left = IsKeyDown(kKeyLeft) && !IsKeyDown(kKeyRight);
-        const bool right = !left && IsKeyDown(kKeyRight) && !IsKeyDown(kKeyLeft);
-        if (left || right) {
-            const float moved = left ? static_cast<float>(body.x) - s : static_cast<float>(body.x) + s;
-            body.x = static_cast<int32_t>(moved);
-            const bool blocked = resolveMove(levelMap, boxes, left ? 0 : 1);
-            if (!blocked) {
-                walking = true;
-                const int32_t from = left ? 0 : 1;
-                if (facing == from) {
-                    facing = 1 - from;
-                    if (!jumping && !falling) frame = crouching ? 32 : 4;
-                }
-            }
-        } else {
-            climbing = false;
-        }
+void Hero::moveSideways(const TickInput& input, const LevelMap* levelMap, Box* const* boxes) {
+    const float s = crouching ? speed - 1.0f : speed;
+    const bool left = input.left && !input.right;
+    const bool right = input.right && !input.left;
+    if (!left && !right) {
+        climbing = false;
+        return;
     }
+    const float moved = left ? static_cast<float>(body.x) - s : static_cast<float>(body.x) + s;
+    body.x = static_cast<int32_t>(moved);
+    if (resolveMove(levelMap, boxes, left ? 0 : 1)) return;  // blocked
+    walking = true;
+    const int32_t from = left ? 0 : 1;
+    if (facing == from) {
+        facing = 1 - from;
+        if (!jumping && !falling) frame = crouching ? 32 : 4;
+    }
+}
 
+void Hero::animate(int32_t tick) {
     if (walking && !jumping && !falling) {
         if (!crouching) {
             if (tick % 4 == 0) frame += 1;
@@ -95,7 +103,9 @@ void Hero::update(const LevelMap* levelMap, Box* const* boxes, Camera* camera, i
             frame = 31;
         }
     }
+}
 
+void Hero::sufferHurt(int32_t tick) {
     if (hurt) {
         if (frame != 47) hitSound = true;
         frame = 47;
@@ -103,14 +113,7 @@ void Hero::update(const LevelMap* levelMap, Box* const* boxes, Camera* camera, i
         lastUnhurtTick = tick;
     }
     if (tick - lastUnhurtTick >= 30) hurt = false;
-
-    hitRect = Rect{body.x + 15, body.y, 30, crouching ? 80 : 135};
-
-    camera->follow(body, *levelMap);
-
-    if (body.x <= 100 && body.y <= 150) won = true;
 }
-
 void Hero::checkHazards(ExplodingDoor* const* doors, FireGrid* fireGrid, FallingDebris* const* debris) {
     bool hit = false;
     for (int i = 0; i < kDoorSlots; ++i) {

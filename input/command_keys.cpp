@@ -2,26 +2,24 @@
 // the key held on both sides of them sees no new press.
 #include "input/command_keys.h"
 
+#include <cctype>
+
+#include "input/key_codes.h"
+
 CommandKeys commandKeys;
 
 namespace {
-constexpr int kSpecialF11 = 11;  // GLUT_KEY_F11
-
 // Latch index of a character, or -1. Both cases count, so Caps Lock does not get in the way.
 int CharacterIndex(unsigned char key) {
-    switch (key) {
-    case 'p':
-    case 'P': return 0;
-    case 'm':
-    case 'M': return 1;
-    case 'q':
-    case 'Q': return 2;
-    case '\r': return 3;
-    default: return -1;
-    }
+    const int lower = std::tolower(key);
+    if (lower == kLetterPause) return 0;
+    if (lower == kLetterMute) return 1;
+    if (lower == kLetterQuit) return 2;
+    if (key == kKeyEnter) return 3;
+    return -1;
 }
 
-int SpecialIndex(int key) { return key == kSpecialF11 ? 4 : -1; }
+int SpecialIndex(int key) { return key == kKeyF11 ? 4 : -1; }
 }  // namespace
 
 void CommandKeys::down(int index) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "input/key_codes.h"
+
 struct KeyChange {
     int32_t tick;
     int key;
@@ -23,8 +25,8 @@ struct KeyChange {
 class Demo {
 public:
     static constexpr int kFormatVersion = 1;
-    static constexpr int kFirstKey = 100;
-    static constexpr int kLastKey = 103;
+    static constexpr int kFirstKey = kKeyLeft;
+    static constexpr int kLastKey = kKeyDown;
     // A day of play at 100 ticks a second: more than that is not a demo but a damaged number.
     static constexpr int32_t kMaxTicks = 8640000;
 

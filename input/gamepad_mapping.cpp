@@ -3,7 +3,6 @@
 
 namespace {
 constexpr int kDeadZone = 16384;
-constexpr int kEntryCodes[] = {100, 101, 102, 103, 27};  // GLUT's arrow codes, Esc
 }  // namespace
 
 GamepadStep GamepadMapping::step(const GamepadState& state) {
@@ -14,13 +13,12 @@ GamepadStep GamepadMapping::step(const GamepadState& state) {
     bool face = false;
     for (int b = kPadFaceFirst; b <= kPadFaceLast; ++b) face = face || state.buttons[b];
 
-    const bool want[kEntries] = {left, upward || state.buttons[kPadFaceFirst], right, down, state.buttons[kPadBack]};
     GamepadStep out;
-    for (int i = 0; i < kEntries; ++i) {
-        if (want[i] && !held_[i]) out.press.push_back(kEntryCodes[i]);
-        if (!want[i] && held_[i]) out.release.push_back(kEntryCodes[i]);
-        held_[i] = want[i];
-    }
+    out.arrows.left = left;
+    out.arrows.up = upward || state.buttons[kPadFaceFirst];
+    out.arrows.right = right;
+    out.arrows.down = down;
+    out.back = state.buttons[kPadBack];
 
     const int move = (upward || left) && !(down || right) ? -1 : (down || right) && !(upward || left) ? 1 : 0;
     if (move != 0 && move != lastMove_) out.menuMove = move;

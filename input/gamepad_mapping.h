@@ -1,8 +1,9 @@
-// A gamepad's sticks, hat and buttons turned into what the keyboard would give: the arrow
-// entries (left stick or d-pad; the first face button is Up, the jump), Esc held while Back is,
-// a pause on Start, and in the menu a move between New and Exit and a press.
+// A gamepad's sticks, hat and buttons turned into what the keyboard would give: the arrows
+// (left stick or d-pad; the first face button is Up, the jump), Esc held while Back is, a pause
+// on Start, and in the menu a move between New and Exit and a press.
 #pragma once
-#include <vector>
+
+#include "input/tick_input.h"
 
 constexpr int kGamepadButtons = 16;
 
@@ -16,8 +17,8 @@ struct GamepadState {
 };
 
 struct GamepadStep {
-    std::vector<int> press;  // key entries to set this step
-    std::vector<int> release;  // key entries to clear this step
+    TickInput arrows;  // held now; the keyboard's arrows count beside them
+    bool back = false;  // Back is held, which counts as Esc
     bool pause = false;  // Start went down
     int menuMove = 0;  // -1 towards New (up or left), +1 towards Exit (down or right)
     bool menuPress = false;  // a face button went down
@@ -25,13 +26,11 @@ struct GamepadStep {
 
 class GamepadMapping {
 public:
-    // Compares the state with the previous step's, so only changes reach the key table: a pad
-    // left alone never touches entries the keyboard holds.
+    // Compares the state with the previous step's for the presses; the arrows and Back are as
+    // they are held.
     GamepadStep step(const GamepadState& state);
 
 private:
-    static constexpr int kEntries = 5;  // left, up, right, down, Esc
-    bool held_[kEntries] = {};
     int lastMove_ = 0;
     bool lastFace_ = false;
     bool lastStart_ = false;

@@ -7,16 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "game/camera.h"
-#include "game/fire_grid.h"
-#include "game/hero.h"
-#include "game/level1.h"
-#include "game/placement.h"
 #include "gfx/alpha_bounds.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/picture_loader.h"
@@ -47,17 +41,9 @@ Mix_Chunk* LoadSound(const char* path) {
 PlayState::PlayState() {
     glutSetCursor(GLUT_CURSOR_NONE);
     soundOn = true;
-    levelMap = new Level1(0, 0, 2048, 2048, 4, 4);
-    camera = new Camera();
     font = new BitmapFont();
-    hero = new Hero(500, 1777, 60, 135, 3.0f, 0);
-    // The first flames draw their pictures from the generator before it is seeded.
-    fireGrid = new FireGrid();
     seed = playOptions.seedGiven ? playOptions.seed : MillisecondClock();
-    srand(seed);
-    placeBoxes();
-    placeDoors();
-    placeDebris();
+    world.place(seed);
 
     // The baseline comes before the slow loading below, so the first update ticks at once.
     if (ReadHighResFrequency(&counterFrequency)) {
@@ -65,7 +51,6 @@ PlayState::PlayState() {
     } else {
         lastTickTime = static_cast<int64_t>(MillisecondClock());
     }
-    tick = 0;
 
     loadTextures();
     assist = playOptions.assist;
@@ -80,22 +65,10 @@ PlayState::PlayState() {
 }
 
 PlayState::~PlayState() {
-    const int tileCount = levelMap->getTileColumns() * levelMap->getTileRows();
+    const int tileCount = world.level.getTileColumns() * world.level.getTileRows();
 
-    delete hero;
-    delete levelMap;
-    delete camera;
     delete font;
-    delete fireGrid;
-    hero = nullptr;
-    levelMap = nullptr;
-    camera = nullptr;
     font = nullptr;
-    fireGrid = nullptr;
-
-    deleteBoxes();
-    deleteDoors();
-    deleteDebris();
 
     for (const PictureRun& run : kPlayPictures) glDeleteTextures(run.count, &textures[run.firstSlot]);
     glDeleteTextures(DoorWarning::kFrames, warningTextures);
@@ -152,7 +125,7 @@ void PlayState::loadTextures() {
     }
     // The tiles are drawn texel for pixel at whole-unit camera positions, where linear filtering
     // weighs one texel fully: nearest gives the same pixels for far less work in software GL.
-    for (int tile = 0; tile < levelMap->getTileColumns() * levelMap->getTileRows(); ++tile) {
+    for (int tile = 0; tile < world.level.getTileColumns() * world.level.getTileRows(); ++tile) {
         const unsigned int texture = textures[kFirstTileSlot + tile];
         if (texture == 0) continue;
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -162,7 +135,7 @@ void PlayState::loadTextures() {
 }
 
 void PlayState::buildDisplayLists() {
-    tileLists = BuildTileLists(levelMap->getTileColumns(), levelMap->getTileRows());
+    tileLists = BuildTileLists(world.level.getTileColumns(), world.level.getTileRows());
     heroQuads = buildQuadPair(0, 0, kHeroSprite.width, kHeroSprite.height);
     boxQuads = buildQuadPair(0, 0, kBoxSprite.width, kBoxSprite.height);
     iconQuads = buildQuadPair(0, 0, kHealthIconSize, kHealthIconSize);
@@ -186,19 +159,21 @@ void PlayState::loadSounds() {
     chunks[kExplodeSound - kFirstSoundSlot] = LoadSound("sfx/explode.wav");
 }
 
-void PlayState::placeBoxes() { PlaceBoxes(boxes); }
-void PlayState::placeDoors() { PlaceDoors(doors); }
-void PlayState::placeDebris() { PlaceDebris(debris); }
-void PlayState::deleteBoxes() { DeleteBoxes(boxes); }
-void PlayState::deleteDoors() { DeleteDoors(doors); }
-void PlayState::deleteDebris() { DeleteDebris(debris); }
-
 void PlayState::playOnce(int channel, int slot) {
     Mix_Chunk* sound = chunk(slot);
     if (sound && Mix_Playing(channel) == 0) Mix_PlayChannelTimed(channel, sound, 0, -1);
 }
 
-void PlayState::update() {
+void PlayState::playSounds(const TickEvents& events) {
+    // Only the fire loop plays on channel 0; without its chunk there is nothing to stop.
+    if (events.fireLoopHalts && chunk(kFireSound)) Mix_HaltChannel(0);
+    if (!soundOn) return;
+    if (events.stepSound) playOnce(1, kWalkSound);
+    if (events.hitSound) playOnce(2, kHitSound);
+    if (events.explosionSound) playOnce(3, kExplodeSound);
+}
+
+void PlayState::update(const TickInput& input) {
     // Busy-wait: ticks must be at least 10 ms apart, with the finest clock there is.
     if (playOptions.unpaced) {
         if (!ReadHighResCounter(&counterNow)) counterNow = static_cast<int64_t>(MillisecondClock());
@@ -213,27 +188,7 @@ void PlayState::update() {
         }
     }
     lastTickTime = counterNow;
-    tick += 1;
 
-    if (hero->dead || hero->won) {
-        // Only the fire loop plays on channel 0; without its chunk there is nothing to stop.
-        if (chunk(kFireSound)) Mix_HaltChannel(0);
-    } else {
-        hero->update(levelMap, boxes, camera, tick);
-        hero->checkHazards(doors, fireGrid, debris);
-        if (soundOn) {
-            if (hero->stepSound) playOnce(1, kWalkSound);
-            if (hero->hitSound) playOnce(2, kHitSound);
-        }
-        for (ExplodingDoor* door : doors) {
-            if (!door) continue;
-            door->update(hero->body, tick, camera);
-            if (soundOn && door->explosionStarted) playOnce(3, kExplodeSound);
-        }
-        for (FallingDebris* point : debris) {
-            if (point) point->update(tick);
-        }
-        fireGrid->update(tick, hero->body.y);
-    }
+    playSounds(world.advance(input));
     glutPostRedisplay();
 }

@@ -9,14 +9,13 @@
 #include "game/exploding_door.h"
 #include "game/falling_debris.h"
 #include "game/sprite_layout.h"
+#include "game/world.h"
 #include "gfx/alpha_bounds.h"
+#include "input/tick_input.h"
 
 class BitmapFont;
-class Camera;
-class FireGrid;
 class Flame;
 class Hero;
-class Level1;
 class ReplaceProgram;
 struct Mix_Chunk;
 
@@ -121,8 +120,9 @@ public:
     PlayState& operator=(const PlayState&) = delete;
 
     // Waits until at least 10 ms have passed since the last tick (unless the options say
-    // unpaced), then makes exactly one tick.
-    void update();
+    // unpaced), then advances the world by exactly one tick with these keys and plays what it
+    // did.
+    void update(const TickInput& input);
     // Draws one whole frame and swaps the buffers.
     void draw();
 
@@ -130,12 +130,6 @@ public:
     void buildDisplayLists();
     unsigned int buildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void loadSounds();
-    void placeBoxes();
-    void placeDoors();
-    void placeDebris();
-    void deleteBoxes();
-    void deleteDoors();
-    void deleteDebris();
 
     // The tiles under the camera, through the program when one is given (and left off after),
     // else fixed-function.
@@ -158,18 +152,11 @@ public:
     Mix_Chunk* chunk(int slot) const { return chunks[slot - kFirstSoundSlot]; }
 
     bool soundOn = false;
-    Hero* hero = nullptr;
-    Level1* levelMap = nullptr;
-    Camera* camera = nullptr;
+    World world;  // its fire draws from rand() before the seed is set
     BitmapFont* font = nullptr;
-    Box* boxes[kBoxSlots] = {};
-    ExplodingDoor* doors[kDoorSlots] = {};
-    FireGrid* fireGrid = nullptr;
-    FallingDebris* debris[kDebrisSlots] = {};
     int64_t counterNow = 0;
     int64_t lastTickTime = 0;
     int64_t counterFrequency = 0;
-    int32_t tick = 0;
     uint32_t seed = 0;  // what rand() was seeded with
     unsigned int tileLists = 0;
     unsigned int heroQuads = 0;
@@ -196,6 +183,7 @@ public:
 
 private:
     void playOnce(int channel, int slot);
+    void playSounds(const TickEvents& events);
     // True when the flame's picture lies wholly off the screen.
     bool flameOutOfView(const Flame* flame) const;
 };

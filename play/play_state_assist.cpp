@@ -18,6 +18,6 @@ void PlayState::drawDoorWarning(const ExplodingDoor* door) {
     if (!DoorWarning::shows(*door)) return;
     const Rect r = door->rect;
     glTranslatef(static_cast<float>(r.x - kDoorSprite.bodyX), static_cast<float>(r.y - kDoorSprite.bodyY), 0);
-    glBindTexture(GL_TEXTURE_2D, warningTextures[DoorWarning::frame(*door, tick)]);
+    glBindTexture(GL_TEXTURE_2D, warningTextures[DoorWarning::frame(*door, world.tick)]);
     glCallList(doorQuads);
 }

@@ -18,7 +18,7 @@ void PlayState::draw() {
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(camera->getX(), camera->getY(), 0);
+    glTranslatef(world.camera.getX(), world.camera.getY(), 0);
 
     // Every textured draw up to the HUD is in white, where modulating gives the texel itself:
     // replacing gives the same pixels and spares the software renderers the multiply.
@@ -39,7 +39,7 @@ void PlayState::draw() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
     glPushMatrix();
-    drawHud(hero);
+    drawHud(&world.hero);
     glPopMatrix();
     if (paused) drawPausedBanner();
 
@@ -49,9 +49,9 @@ void PlayState::draw() {
 }
 
 void PlayState::drawBackground(const ReplaceProgram* program) {
-    const int32_t columns = levelMap->getTileColumns();
-    const int32_t rows = levelMap->getTileRows();
-    const float cameraX = camera->getX(), cameraY = camera->getY();
+    const int32_t columns = world.level.getTileColumns();
+    const int32_t rows = world.level.getTileRows();
+    const float cameraX = world.camera.getX(), cameraY = world.camera.getY();
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t column = 0; column < columns; ++column) {
             // A tile wholly off the screen makes no fragment; leaving it out spares the renderer
@@ -84,7 +84,7 @@ void PlayState::drawObjects() {
 
     // Every object starts from the camera matrix, whatever the one before it left.
     glPushMatrix();
-    for (const ExplodingDoor* door : doors) {
+    for (const ExplodingDoor* door : world.doors) {
         if (!door) continue;
         glPopMatrix();
         glPushMatrix();
@@ -95,13 +95,13 @@ void PlayState::drawObjects() {
             drawDoorWarning(door);
         }
     }
-    for (const FallingDebris* point : debris) {
+    for (const FallingDebris* point : world.debris) {
         if (!point) continue;
         glPopMatrix();
         glPushMatrix();
         drawDebris(point);
     }
-    for (const Box* box : boxes) {
+    for (const Box* box : world.boxes) {
         if (!box) continue;
         glPopMatrix();
         glPushMatrix();
@@ -109,11 +109,11 @@ void PlayState::drawObjects() {
     }
     glPopMatrix();
     glPushMatrix();
-    drawHero(hero);
+    drawHero(&world.hero);
     // Flames go over the hero.
     for (int floor = 0; floor < kFireFloors; ++floor) {
         for (int slot = 0; slot < kFireSlots; ++slot) {
-            const Flame* flame = fireGrid->at(floor, slot);
+            const Flame* flame = world.fire.at(floor, slot);
             if (!flame || flameOutOfView(flame)) continue;
             glPopMatrix();
             glPushMatrix();
@@ -192,8 +192,8 @@ int32_t FlameQuadY(const Flame* flame) { return flame->rect.y - kFlameSprite.bod
 bool PlayState::flameOutOfView(const Flame* flame) const {
     // A quad with no pixel centre on the screen makes no fragment, so leaving it out changes no
     // pixel; a unit of margin keeps rounding on the safe side.
-    const float x = camera->getX() + static_cast<float>(FlameQuadX(flame));
-    const float y = camera->getY() + static_cast<float>(FlameQuadY(flame));
+    const float x = world.camera.getX() + static_cast<float>(FlameQuadX(flame));
+    const float y = world.camera.getY() + static_cast<float>(FlameQuadY(flame));
     const float w = static_cast<float>(kFlameSprite.width) * flame->scale,
                 h = static_cast<float>(kFlameSprite.height) * flame->scale;
     return x + w < -1.0f || x > 801.0f || y + h < -1.0f || y > 601.0f;
@@ -215,7 +215,7 @@ void PlayState::drawFlame(const Flame* flame) {
         // The projection maps the 800 x 600 play area onto the viewport.
         glGetIntegerv(GL_VIEWPORT, view);
         const double sx = view[2] / 800.0, sy = view[3] / 600.0;
-        const WindowQuad quad{view[0] + (camera->getX() + x) * sx, view[1] + (camera->getY() + y) * sy,
+        const WindowQuad quad{view[0] + (world.camera.getX() + x) * sx, view[1] + (world.camera.getY() + y) * sy,
                               static_cast<double>(kFlameSprite.width) * flame->scale * sx,
                               static_cast<double>(kFlameSprite.height) * flame->scale * sy};
         trim = TrimScissor(flameAlpha[flame->frame], quad, &box);

@@ -75,10 +75,10 @@ TEST_F(ModesTest, NewStartsAPlayThroughThatTicksFromTheNextCall) {
     ClickNew();
     OnIdle();
     ExpectPlay();
-    EXPECT_EQ(currentPlay->tick, 0) << "not updated in the call that created it";
+    EXPECT_EQ(currentPlay->world.tick, 0) << "not updated in the call that created it";
     OnIdle();
     ExpectPlay();
-    EXPECT_EQ(currentPlay->tick, 1);
+    EXPECT_EQ(currentPlay->world.tick, 1);
 }
 
 TEST_F(ModesTest, EscLeavesThePlayThroughForAFreshMenu) {
@@ -160,17 +160,17 @@ TEST_F(ModesTest, PStopsTheTicksUntilTheNextPAndEscStillLeaves) {
     OnIdle();
     OnIdle();
     ExpectPlay();
-    ASSERT_EQ(currentPlay->tick, 1);
+    ASSERT_EQ(currentPlay->world.tick, 1);
     OnKeyDown('p', 0, 0);
     OnIdle();
     OnIdle();
-    EXPECT_EQ(currentPlay->tick, 1) << "paused";
+    EXPECT_EQ(currentPlay->world.tick, 1) << "paused";
     EXPECT_TRUE(currentPlay->paused) << "the banner shows";
     OnKeyUp('p', 0, 0);
     OnIdle();
     OnKeyDown('p', 0, 0);
     OnIdle();
-    EXPECT_EQ(currentPlay->tick, 2) << "resumed";
+    EXPECT_EQ(currentPlay->world.tick, 2) << "resumed";
     EXPECT_FALSE(currentPlay->paused);
     OnKeyUp('p', 0, 0);
     OnIdle();
@@ -184,7 +184,7 @@ TEST_F(ModesTest, PStopsTheTicksUntilTheNextPAndEscStillLeaves) {
     OnIdle();
     OnIdle();
     ExpectPlay();
-    EXPECT_EQ(currentPlay->tick, 1) << "the next play-through starts unpaused";
+    EXPECT_EQ(currentPlay->world.tick, 1) << "the next play-through starts unpaused";
 }
 
 TEST_F(ModesTest, ModifierKeysAloneNeitherPauseNorQuit) {
@@ -202,7 +202,7 @@ TEST_F(ModesTest, ModifierKeysAloneNeitherPauseNorQuit) {
     OnIdle();
     OnIdle();
     ExpectPlay();
-    EXPECT_EQ(currentPlay->tick, 2) << "Left Shift shares \"p\"'s entry: no pause";
+    EXPECT_EQ(currentPlay->world.tick, 2) << "Left Shift shares \"p\"'s entry: no pause";
 }
 
 TEST_F(ModesTest, KeysReleasedWhenThePointerLeavesAndThePlayThroughPauses) {
@@ -213,13 +213,13 @@ TEST_F(ModesTest, KeysReleasedWhenThePointerLeavesAndThePlayThroughPauses) {
     OnEntry(GLUT_LEFT);
     EXPECT_FALSE(IsKeyDown(102)) << "released at once";
     OnIdle();
-    EXPECT_EQ(currentPlay->tick, 1) << "paused";
+    EXPECT_EQ(currentPlay->world.tick, 1) << "paused";
     OnEntry(GLUT_ENTERED);
     OnIdle();
-    EXPECT_EQ(currentPlay->tick, 1) << "coming back does not resume by itself";
+    EXPECT_EQ(currentPlay->world.tick, 1) << "coming back does not resume by itself";
     OnKeyDown('p', 0, 0);
     OnIdle();
-    EXPECT_EQ(currentPlay->tick, 2);
+    EXPECT_EQ(currentPlay->world.tick, 2);
 }
 
 TEST_F(ModesTest, ExitEndsTheProcessWithStatusZero) {

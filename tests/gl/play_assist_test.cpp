@@ -17,8 +17,6 @@
 
 namespace {
 
-using playtest::HeldKeys;
-using playtest::HoldKeys;
 using playtest::PlayTest;
 using playtest::ScriptedClock;
 
@@ -75,20 +73,20 @@ TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
     for (unsigned int name : play->warningTextures) ASSERT_NE(name, 0u) << "a warning picture did not load";
 
     // Nothing but three doors of row 1 in view, the hero far away on the top floor.
-    DeleteBoxes(play->boxes);
-    DeleteDebris(play->debris);
-    DeleteDoors(play->doors);
-    play->hero->body = Rect{100, 1777, 60, 135};
-    play->camera->setX(kCameraX);
-    play->camera->setY(kCameraY);
+    DeleteBoxes(play->world.boxes);
+    DeleteDebris(play->world.debris);
+    DeleteDoors(play->world.doors);
+    play->world.hero.body = Rect{100, 1777, 60, 135};
+    play->world.camera.setX(kCameraX);
+    play->world.camera.setY(kCameraY);
     for (int slot : {kArmedSlot, kIntactSlot, kBurntSlot}) {
-        play->doors[slot] = new ExplodingDoor(DoorPlaceX(1, slot - 4), DoorPlaceY(1), 75, 135);
+        play->world.doors[slot] = new ExplodingDoor(DoorPlaceX(1, slot - 4), DoorPlaceY(1), 75, 135);
     }
-    ExplodingDoor& armed = *play->doors[kArmedSlot];
-    play->tick = 500;
+    ExplodingDoor& armed = *play->world.doors[kArmedSlot];
+    play->world.tick = 500;
     armed.triggered = true;
     armed.delay = 200;
-    play->doors[kBurntSlot]->burnt = true;
+    play->world.doors[kBurntSlot]->burnt = true;
 
     struct Look {
         std::vector<unsigned char> armed, intact, burnt;
@@ -104,7 +102,7 @@ TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
         play->drawBackground();
         glPopMatrix();
         play->drawObjects();
-        Look seen{DoorArea(armed), DoorArea(*play->doors[kIntactSlot]), DoorArea(*play->doors[kBurntSlot])};
+        Look seen{DoorArea(armed), DoorArea(*play->world.doors[kIntactSlot]), DoorArea(*play->world.doors[kBurntSlot])};
         if (std::getenv("VELMOR_ASSIST_SHOTS")) {
             play->draw();
             SaveShot(shot);
@@ -112,10 +110,10 @@ TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
         return seen;
     };
 
-    armed.triggerTick = play->tick;  // armed in this very tick: the warning's first frame
+    armed.triggerTick = play->world.tick;  // armed in this very tick: the warning's first frame
     const Look plainStart = look(false, "warning-off");
     const Look start = look(true, "warning-start");
-    armed.triggerTick = play->tick - armed.delay + 1;  // one tick before the burst
+    armed.triggerTick = play->world.tick - armed.delay + 1;  // one tick before the burst
     const Look plainEnd = look(false, "warning-off-end");
     const Look end = look(true, "warning-end");
     armed.exploding = true;  // the burst replaces the warning
@@ -155,26 +153,30 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
         int32_t health;
         Rect body;
     };
-    auto end = [&] { return End{play->tick, play->hero->won, play->hero->dead, play->hero->health, play->hero->body}; };
+    auto end = [&] {
+        return End{play->world.tick, play->world.hero.won, play->world.hero.dead, play->world.hero.health,
+                   play->world.hero.body};
+    };
 
     ScriptedClock::Install(kSeed);
     playOptions.assist = true;
     play = new PlayState();
     testworld::AssistPlayer player;
-    std::vector<int> keys;
+    std::vector<TickInput> pressed;
     std::vector<bool> drawn;
     int warningsSeen = 0;
-    while (!play->hero->dead && !play->hero->won && play->tick < kTickLimit) {
-        player.press(*play->hero, play->doors, play->boxes, play->debris, *play->fireGrid, play->tick);
-        keys.push_back(HeldKeys());
+    while (!play->world.hero.dead && !play->world.hero.won && play->world.tick < kTickLimit) {
+        keys = player.press(play->world.hero, play->world.doors, play->world.boxes, play->world.debris,
+                            play->world.fire, play->world.tick);
+        pressed.push_back(keys);
         Tick();
         int warnings = 0;
         std::string shot;
         for (int slot = 0; slot < kDoorSlots; ++slot) {
-            const ExplodingDoor* door = play->doors[slot];
+            const ExplodingDoor* door = play->world.doors[slot];
             if (door == nullptr || !DoorWarning::shows(*door)) continue;
             ++warnings;
-            const int32_t left = DoorWarning::ticksLeft(*door, play->tick);
+            const int32_t left = DoorWarning::ticksLeft(*door, play->world.tick);
             if (left == door->delay || left == 1) {
                 shot = "replay-door" + std::to_string(slot) + (left == 1 ? "-burst-next" : "-armed");
             }
@@ -182,7 +184,7 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
         warningsSeen += warnings;
         // Software GL is slow: every fourth frame with a warning up is enough to draw its pictures.
         const bool saving = std::getenv("VELMOR_ASSIST_SHOTS") && !shot.empty();
-        drawn.push_back((warnings > 0 && play->tick % 4 == 0) || saving);
+        drawn.push_back((warnings > 0 && play->world.tick % 4 == 0) || saving);
         if (drawn.back()) play->draw();
         if (saving) SaveShot(shot.c_str());
     }
@@ -192,13 +194,12 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
     ASSERT_TRUE(assisted.won || assisted.dead) << "no end after " << kTickLimit << " ticks";
     EXPECT_GT(warningsSeen, 0) << "the replay never passes an armed door";
 
-    ResetInputState();
     ScriptedClock::Install(kSeed);
     playOptions.assist = false;
     play = new PlayState();
-    for (size_t i = 0; i < keys.size(); ++i) {
-        ASSERT_FALSE(play->hero->dead || play->hero->won) << "ended early, at tick " << play->tick;
-        HoldKeys(keys[i]);
+    for (size_t i = 0; i < pressed.size(); ++i) {
+        ASSERT_FALSE(play->world.hero.dead || play->world.hero.won) << "ended early, at tick " << play->world.tick;
+        keys = pressed[i];
         Tick();
         if (drawn[i]) play->draw();
     }

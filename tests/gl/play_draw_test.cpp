@@ -60,8 +60,8 @@ public:
 
     // The state the object pass gives every entity draw: the camera's matrix, blending on.
     void BeginObjects(float cameraX, float cameraY) {
-        play->camera->setX(cameraX);
-        play->camera->setY(cameraY);
+        play->world.camera.setX(cameraX);
+        play->world.camera.setY(cameraY);
         glClearColor(0.5f, 0.5f, 0.5f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glMatrixMode(GL_MODELVIEW);
@@ -102,10 +102,10 @@ TEST_P(EntityDrawTest, PicturesLandOnTheirRectangles) {
 
 void DrawHeroAt(DrawTest& t, PlayState& p, int facing) {
     t.PaintHalves(16 + 5, kRed, kGreen);
-    p.hero->body = Rect{100, 100, 60, 135};
-    p.hero->frame = 5;
-    p.hero->facing = facing;
-    p.drawHero(p.hero);
+    p.world.hero.body = Rect{100, 100, 60, 135};
+    p.world.hero.frame = 5;
+    p.world.hero.facing = facing;
+    p.drawHero(&p.world.hero);
 }
 
 void DrawFlameAt(DrawTest& t, PlayState& p, int direction, float scale) {
@@ -250,12 +250,12 @@ TEST_F(DrawTest, BackgroundTilesFollowTheCamera) {
 
 TEST_F(DrawTest, ObjectPassPaintsBoxesThenHeroThenFlames) {
     // One box and the hero over the top floor's first flame (240, 1770, full grown).
-    DeleteBoxes(play->boxes);
-    DeleteDoors(play->doors);
-    DeleteDebris(play->debris);
-    play->boxes[20] = new Box(180, 1776, 74, 50, 0);
-    play->hero->body = Rect{200, 1776, 60, 135};
-    play->hero->frame = 0;
+    DeleteBoxes(play->world.boxes);
+    DeleteDoors(play->world.doors);
+    DeleteDebris(play->world.debris);
+    play->world.boxes[20] = new Box(180, 1776, 74, 50, 0);
+    play->world.hero.body = Rect{200, 1776, 60, 135};
+    play->world.hero.frame = 0;
     Paint(68, kRed);
     Paint(16, kGreen);
     for (int slot = 88; slot < 104; ++slot) Paint(slot, kBlue);
@@ -289,10 +289,10 @@ class FlameAtEdgeTest : public DrawTest, public ::testing::WithParamInterface<Ed
 
 TEST_P(FlameAtEdgeTest, AFlameReachingOneUnitOntoTheScreenIsDrawn) {
     // The top floor's first flame, full grown, covers 170..390 x 1770..1960 in the world.
-    DeleteBoxes(play->boxes);
-    DeleteDoors(play->doors);
-    DeleteDebris(play->debris);
-    play->hero->body = Rect{1800, 100, 60, 135};
+    DeleteBoxes(play->world.boxes);
+    DeleteDoors(play->world.doors);
+    DeleteDebris(play->world.debris);
+    play->world.hero.body = Rect{1800, 100, 60, 135};
     for (int slot = 88; slot < 104; ++slot) Paint(slot, kBlue);
     const EdgeCase& c = GetParam();
     BeginObjects(c.cameraX, c.cameraY);

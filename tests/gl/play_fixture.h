@@ -93,35 +93,17 @@ protected:
         gltest::ResetState();
     }
 
-    // The next update finds 10 ms passed at its first read: no busy-wait, one tick.
+    // The next update finds 10 ms passed at its first read: no busy-wait, one tick with `keys`.
     void Tick() {
         ScriptedClock::counter = play->lastTickTime + 10000;
-        play->update();
+        play->update(keys);
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
 
     PlayState* play = nullptr;
+    TickInput keys;  // held for every tick until changed
 };
-
-// The four arrow entries as bits (left, up, right, down from bit 0), as the replays store them.
-inline int HeldKeys() {
-    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
-    int keys = 0;
-    for (int bit = 0; bit < 4; ++bit) keys |= IsKeyDown(codes[bit]) ? 1 << bit : 0;
-    return keys;
-}
-
-inline void HoldKeys(int keys) {
-    const int codes[4] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
-    for (int bit = 0; bit < 4; ++bit) {
-        if (keys & (1 << bit)) {
-            PressKey(codes[bit]);
-        } else {
-            ReleaseKey(codes[bit]);
-        }
-    }
-}
 
 }  // namespace playtest

@@ -45,9 +45,9 @@ TEST_P(HudTest, DrawsTintBarIconNumberAndMessages) {
     const unsigned int solidIcon = gltest::SolidTexture({0, 0, 255});
     play->textures[66] = solidFont;
     play->textures[67] = solidIcon;
-    play->hero->dead = c.dead;
-    play->hero->won = c.won;
-    play->hero->health = c.health;
+    play->world.hero.dead = c.dead;
+    play->world.hero.won = c.won;
+    play->world.hero.health = c.health;
 
     glClearColor(0.4f, 0.5f, 0.6f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -56,7 +56,7 @@ TEST_P(HudTest, DrawsTintBarIconNumberAndMessages) {
     glTranslatef(37, 11, 0);  // a camera translation that the HUD must not follow
     GLfloat matrixBefore[16], matrixAfter[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, matrixBefore);
-    play->drawHud(play->hero);
+    play->drawHud(&play->world.hero);
     glGetFloatv(GL_MODELVIEW_MATRIX, matrixAfter);
 
     gltest::ExpectProbes(c.probes, 2);
@@ -136,13 +136,13 @@ TEST_F(PlayTest, NumberAndMessagesSpellTheirWords) {
     std::vector<unsigned char> messages[3];
     for (int i = 0; i < 3; ++i) {
         const Words& w = cases[i];
-        play->hero->dead = w.dead;
-        play->hero->won = w.won;
-        play->hero->health = w.health;
+        play->world.hero.dead = w.dead;
+        play->world.hero.won = w.won;
+        play->world.hero.health = w.health;
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glLoadIdentity();
-        play->drawHud(play->hero);
+        play->drawHud(&play->world.hero);
         const auto hudNumber = ReadRegion(45, 0, 80, 40);
         messages[i] = ReadRegion(320, 275, 160, 65);
 

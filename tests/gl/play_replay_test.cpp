@@ -13,7 +13,6 @@
 
 namespace {
 
-using playtest::HoldKeys;
 using playtest::PlayTest;
 using playtest::ScriptedClock;
 
@@ -75,28 +74,29 @@ TEST_P(ReplayTest, RecordedKeysPlayToTheSameEndAndTheLastFrameShowsIt) {
     play = new PlayState();
     int recorded = 0;
     for (const KeySpan& span : *c.run) {
-        HoldKeys(span.keys);
+        keys = TickInput::FromBits(span.keys);
         for (int i = 0; i < span.ticks; ++i) {
-            ASSERT_FALSE(play->hero->dead || play->hero->won)
-                << "ended early, at tick " << play->tick << " of " << recorded + span.ticks;
+            ASSERT_FALSE(play->world.hero.dead || play->world.hero.won)
+                << "ended early, at tick " << play->world.tick << " of " << recorded + span.ticks;
             Tick();
-            if (play->tick % 400 == 0) {
+            if (play->world.tick % 400 == 0) {
                 play->draw();
-                SaveShot(c.name, play->tick);
+                SaveShot(c.name, play->world.tick);
             }
         }
         recorded += span.ticks;
     }
-    EXPECT_EQ(play->tick, c.endTick);
-    ASSERT_EQ(play->hero->won, c.won) << "body at (" << play->hero->body.x << ", " << play->hero->body.y << ")";
-    ASSERT_EQ(play->hero->dead, !c.won);
-    EXPECT_EQ(play->hero->health, c.health);
+    EXPECT_EQ(play->world.tick, c.endTick);
+    ASSERT_EQ(play->world.hero.won, c.won)
+        << "body at (" << play->world.hero.body.x << ", " << play->world.hero.body.y << ")";
+    ASSERT_EQ(play->world.hero.dead, !c.won);
+    EXPECT_EQ(play->world.hero.health, c.health);
 
-    ResetInputState();
+    keys = TickInput();
     Tick();  // the ended state: the fire loop stops
     EXPECT_EQ(Mix_Playing(0), 0);
     play->draw();
-    SaveShot(c.name, play->tick);
+    SaveShot(c.name, play->world.tick);
 
     // Outside the HUD bar and the messages every pixel carries the tint: only red when dead,
     // only green when won.

@@ -23,16 +23,16 @@ TEST_F(PlayTest, FirstUpdateTicksAtOnceAndTheHeroSeesTickOne) {
     // first read already finds a tick due and must not wait.
     ScriptedClock::step = 10000;
     play = new PlayState();
-    EXPECT_EQ(play->tick, 0);
+    EXPECT_EQ(play->world.tick, 0);
     EXPECT_EQ(ScriptedClock::counterReads, 1) << "the constructor reads one baseline";
     EXPECT_EQ(play->lastTickTime, 0);
     ScriptedClock::counterReads = 0;
-    play->update();
+    play->update(keys);
     EXPECT_EQ(ScriptedClock::counterReads, 1) << "the first update busy-waited";
-    EXPECT_EQ(play->tick, 1);
+    EXPECT_EQ(play->world.tick, 1);
     // An unhurt hero writes the tick it was given.
-    EXPECT_EQ(play->hero->lastUnhurtTick, 1);
-    EXPECT_EQ(play->hero->body.y, 1776) << "the hero settles on the top floor in the first tick";
+    EXPECT_EQ(play->world.hero.lastUnhurtTick, 1);
+    EXPECT_EQ(play->world.hero.body.y, 1776) << "the hero settles on the top floor in the first tick";
 }
 
 struct PacingCase {
@@ -53,8 +53,8 @@ TEST_P(PacingTest, WaitsAtLeastTenMillisecondsAndTicksOnce) {
     ScriptedClock::frequencyWorks = c.counterWorks;
     if (!c.counterWorks) ScriptedClock::millisecondStep = 1;
     play = new PlayState();
-    play->update();  // the first tick: nothing to wait for
-    ASSERT_EQ(play->tick, 1);
+    play->update(keys);  // the first tick: nothing to wait for
+    ASSERT_EQ(play->world.tick, 1);
     const int64_t last = play->lastTickTime;
     if (c.counterWorks) {
         ScriptedClock::counter = last + c.callOffset;
@@ -63,8 +63,8 @@ TEST_P(PacingTest, WaitsAtLeastTenMillisecondsAndTicksOnce) {
         ScriptedClock::milliseconds = static_cast<uint32_t>(last + c.callOffset);
         ScriptedClock::millisecondStep = static_cast<uint32_t>(c.step);
     }
-    play->update();
-    EXPECT_EQ(play->tick, 2) << "exactly one tick per call";
+    play->update(keys);
+    EXPECT_EQ(play->world.tick, 2) << "exactly one tick per call";
     EXPECT_EQ(play->lastTickTime - last, c.expectedGap);
     EXPECT_EQ(play->counterNow, play->lastTickTime);
 }
@@ -89,16 +89,20 @@ struct WorldSnapshot {
     std::vector<int64_t> hazards;
 
     explicit WorldSnapshot(const PlayState& p)
-        : body(p.hero->body), frame(p.hero->frame), health(p.hero->health), cameraX(p.camera->x), cameraY(p.camera->y) {
-        for (const FallingDebris* d : p.debris) {
+        : body(p.world.hero.body),
+          frame(p.world.hero.frame),
+          health(p.world.hero.health),
+          cameraX(p.world.camera.x),
+          cameraY(p.world.camera.y) {
+        for (const FallingDebris* d : p.world.debris) {
             if (!d) continue;
             hazards.insert(hazards.end(), {d->chunk->rect.y, d->chunk->falling, d->lastResetTick});
         }
-        for (const ExplodingDoor* d : p.doors) {
+        for (const ExplodingDoor* d : p.world.doors) {
             if (!d) continue;
             hazards.insert(hazards.end(), {d->frame, d->exploding, d->triggered});
         }
-        for (const Flame* f : p.fireGrid->slots) {
+        for (const Flame* f : p.world.fire.slots) {
             hazards.push_back(f ? f->frame * 1000 + static_cast<int64_t>(f->scale * 100) : -1);
         }
     }
@@ -116,14 +120,14 @@ TEST_P(EndedTest, TheWorldStandsStillButTicksGoOn) {
     Ticks(5);
     ASSERT_NE(Mix_Playing(0), 0);
     if (dead) {
-        play->hero->dead = true;
+        play->world.hero.dead = true;
     } else {
-        play->hero->won = true;
+        play->world.hero.won = true;
     }
-    PressKey(kKeyRight);  // keys no longer move the hero
+    keys.right = true;  // keys no longer move the hero
     const WorldSnapshot before(*play);
     Ticks(60);  // long enough for flames to animate and grow, debris to fall
-    EXPECT_EQ(play->tick, 65);
+    EXPECT_EQ(play->world.tick, 65);
     EXPECT_TRUE(WorldSnapshot(*play) == before) << "the world moved after the end";
     EXPECT_EQ(Mix_Playing(0), 0) << "the fire loop goes on after the end";
 }
@@ -141,12 +145,12 @@ TEST_F(PlayTest, FireLoopPlaysUntilTheFireKillsTheHeroAndRestartsWithTheNextPlay
 
     // Standing still at the start, the spreading fire of the top floor reaches the hero.
     int ticks = 0;
-    while (!play->hero->dead && ticks < 2000) {
+    while (!play->world.hero.dead && ticks < 2000) {
         Tick();
         ++ticks;
     }
-    ASSERT_TRUE(play->hero->dead) << "health " << play->hero->health;
-    EXPECT_EQ(play->hero->health, 0);
+    ASSERT_TRUE(play->world.hero.dead) << "health " << play->world.hero.health;
+    EXPECT_EQ(play->world.hero.health, 0);
     EXPECT_NE(Mix_Playing(0), 0) << "the tick in which the hero dies runs to its end";
     Tick();
     EXPECT_EQ(Mix_Playing(0), 0);
@@ -171,13 +175,13 @@ TEST_P(DoorSoundTest, AnExplosionStartsChannelThreeOnlyWhenItIsFree) {
     const DoorSoundCase& c = GetParam();
     play = new PlayState();
     Tick();  // the hero stands at (500, 1776)
-    DeleteDoors(play->doors);
+    DeleteDoors(play->world.doors);
     for (int i = 0; i < c.doors; ++i) {
         // Far enough from the hero's hit area to do no harm; the trigger zone is on him.
         auto* door = new ExplodingDoor(700 + 100 * i, 1776, 75, 135);
-        door->triggerRect = play->hero->body;
+        door->triggerRect = play->world.hero.body;
         door->delay = 2;
-        play->doors[5 + 7 * i] = door;
+        play->world.doors[5 + 7 * i] = door;
     }
     Mix_Chunk* other = play->chunk(kHitSound);
     if (c.channelBusy) {
@@ -192,7 +196,7 @@ TEST_P(DoorSoundTest, AnExplosionStartsChannelThreeOnlyWhenItIsFree) {
     }
     Tick();  // delay reached: the explosion begins
     for (int i = 0; i < c.doors; ++i) {
-        ASSERT_TRUE(play->doors[5 + 7 * i]->explosionStarted);
+        ASSERT_TRUE(play->world.doors[5 + 7 * i]->explosionStarted);
     }
     EXPECT_NE(Mix_Playing(3), 0);
     EXPECT_EQ(Mix_GetChunk(3), c.channelBusy ? other : play->chunk(kExplodeSound));
@@ -211,31 +215,31 @@ INSTANTIATE_TEST_SUITE_P(Play, DoorSoundTest,
 TEST_F(PlayTest, HazardsHurtAsThePreviousTickLeftThem) {
     play = new PlayState();
     Tick();  // the hero stands at (500, 1776), far from the top floor's grown flames
-    DeleteDoors(play->doors);
+    DeleteDoors(play->world.doors);
     auto* door = new ExplodingDoor(500, 1776, 75, 135);  // over the hero's hit area
-    door->triggerRect = play->hero->body;
+    door->triggerRect = play->world.hero.body;
     door->delay = 0;
-    play->doors[0] = door;
+    play->world.doors[0] = door;
 
     Tick();  // the contact check comes before the door's update, which sets it off
     ASSERT_TRUE(door->exploding);
-    EXPECT_EQ(play->hero->health, 100) << "the door hurt in the tick it began to explode";
-    EXPECT_FALSE(play->hero->hurt);
+    EXPECT_EQ(play->world.hero.health, 100) << "the door hurt in the tick it began to explode";
+    EXPECT_FALSE(play->world.hero.hurt);
     Tick();
-    EXPECT_EQ(play->hero->health, 80);
-    EXPECT_TRUE(play->hero->hurt);
+    EXPECT_EQ(play->world.hero.health, 80);
+    EXPECT_TRUE(play->world.hero.hurt);
     EXPECT_FALSE(door->harmful);
 }
 
 TEST_F(PlayTest, StepAndHitTriggersPlayOnTheirChannelsOnlyWhenFree) {
     play = new PlayState();
     Tick();
-    DeleteDoors(play->doors);  // keep the walk free of other sounds
-    PressKey(kKeyRight);
+    DeleteDoors(play->world.doors);  // keep the walk free of other sounds
+    keys.right = true;
     int steps = 0;
     for (int i = 0; i < 80 && steps < 3; ++i) {
         Tick();
-        if (!play->hero->stepSound) continue;
+        if (!play->world.hero.stepSound) continue;
         ++steps;
         EXPECT_NE(Mix_Playing(1), 0);
         EXPECT_EQ(Mix_GetChunk(1), play->chunk(kWalkSound));
@@ -245,10 +249,10 @@ TEST_F(PlayTest, StepAndHitTriggersPlayOnTheirChannelsOnlyWhenFree) {
     EXPECT_EQ(playtest::channelFinished[1].load(), 0) << "a step sound was restarted";
     EXPECT_EQ(Mix_Playing(2), 0);
 
-    ReleaseKey(kKeyRight);
-    play->hero->hurt = true;
+    keys.right = false;
+    play->world.hero.hurt = true;
     Tick();
-    ASSERT_TRUE(play->hero->hitSound);
+    ASSERT_TRUE(play->world.hero.hitSound);
     EXPECT_NE(Mix_Playing(2), 0);
     EXPECT_EQ(Mix_GetChunk(2), play->chunk(kHitSound));
 }
@@ -265,8 +269,8 @@ TEST_F(PlayTest, WithoutAudioThePlayRunsTheSameSilently) {
         srand(1);  // the first flames' pictures come from the unseeded generator
         play = new PlayState();
         for (int i = 0; i < 400; ++i) {
-            if (i == 10) PressKey(kKeyRight);
-            if (i == 250) ReleaseKey(kKeyRight);
+            if (i == 10) keys.right = true;
+            if (i == 250) keys.right = false;
             Tick();
         }
         const WorldSnapshot result(*play);

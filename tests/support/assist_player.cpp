@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "game/door_warning.h"
-#include "input/input_state.h"
 
 namespace testworld {
 
@@ -118,8 +117,8 @@ bool AssistPlayer::debrisHoldsBack(const Hero& hero, FallingDebris* const* debri
     return holds;
 }
 
-void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, FallingDebris* const* debris,
-                         const FireGrid& fire, int32_t tick) {
+TickInput AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes,
+                              FallingDebris* const* debris, const FireGrid& fire, int32_t tick) {
     const Rect body = hero.body;
     const int32_t floor = body.y > kTopFloorLine ? 0 : (kTopFloorLine - body.y) / kFloorSpacing + 1;
     const bool right = floor % 2 == 0 && floor < 7;
@@ -143,22 +142,20 @@ void AssistPlayer::press(const Hero& hero, ExplodingDoor* const* doors, Box* con
         step = right ? -1 : 1;
     }
 
-    ReleaseKey(kKeyLeft);
-    ReleaseKey(kKeyRight);
+    TickInput keys;
     if (step == 0) {
-        ReleaseKey(kKeyUp);
+        upHeld_ = false;
         walked_ = false;
-        return;
+        return keys;
     }
-    PressKey(step > 0 ? kKeyRight : kKeyLeft);
+    keys.right = step > 0;
+    keys.left = step < 0;
     const bool stuck = hero.grounded && walked_ && body.x == lastX_;
-    if (stuck && !IsKeyDown(kKeyUp)) {
-        PressKey(kKeyUp);
-    } else {
-        ReleaseKey(kKeyUp);
-    }
+    keys.up = stuck && !upHeld_;
+    upHeld_ = keys.up;
     lastX_ = body.x;
     walked_ = true;
+    return keys;
 }
 
 }  // namespace testworld

@@ -11,6 +11,7 @@
 #include "game/falling_debris.h"
 #include "game/fire_grid.h"
 #include "game/hero.h"
+#include "input/tick_input.h"
 
 namespace testworld {
 
@@ -26,9 +27,9 @@ public:
     AssistPlayer() = default;
     explicit AssistPlayer(Judgement judgement) : judgement_(judgement) {}
 
-    // Sets the keys in the input table for the next tick from what the last frame showed.
-    void press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, FallingDebris* const* debris,
-               const FireGrid& fire, int32_t tick);
+    // The keys for the next tick, from what the last frame showed.
+    TickInput press(const Hero& hero, ExplodingDoor* const* doors, Box* const* boxes, FallingDebris* const* debris,
+                    const FireGrid& fire, int32_t tick);
 
 private:
     bool doorHoldsBack(const Hero& hero, const ExplodingDoor& door, Box* const* boxes, bool right, int32_t tick) const;
@@ -37,6 +38,7 @@ private:
     Judgement judgement_;
     int32_t lastX_ = 0;
     bool walked_ = false;  // the last call asked for a step
+    bool upHeld_ = false;  // the last call's UP
     bool wasFalling_[kDebrisSlots] = {};
     int32_t landedAt_[kDebrisSlots] = {};  // the tick a chunk was last seen to vanish, 0 never
 };

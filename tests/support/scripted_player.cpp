@@ -2,8 +2,6 @@
 // call is stuck, and UP goes down for one tick at a time so that every tap is a new jump.
 #include "tests/support/scripted_player.h"
 
-#include "input/input_state.h"
-
 namespace testworld {
 
 namespace {
@@ -11,26 +9,20 @@ constexpr int32_t kTopFloorLine = 1775;
 constexpr int32_t kFloorSpacing = 250;
 }  // namespace
 
-void ScriptedPlayer::press(const Hero& hero) {
+TickInput ScriptedPlayer::press(const Hero& hero) {
     const Rect body = hero.body;
     // The floor line under the feet: 0 is the top floor, 7 the ground floor.
     const int32_t floor = body.y > kTopFloorLine ? 0 : (kTopFloorLine - body.y) / kFloorSpacing + 1;
     const bool right = floor % 2 == 0 && floor < 7;
-    if (right) {
-        ReleaseKey(kKeyLeft);
-        PressKey(kKeyRight);
-    } else {
-        ReleaseKey(kKeyRight);
-        PressKey(kKeyLeft);
-    }
+    TickInput keys;
+    keys.right = right;
+    keys.left = !right;
     const bool stuck = hero.grounded && moved_ && body.x == lastX_;
-    if (stuck && !IsKeyDown(kKeyUp)) {
-        PressKey(kKeyUp);
-    } else {
-        ReleaseKey(kKeyUp);
-    }
+    keys.up = stuck && !upHeld_;
+    upHeld_ = keys.up;
     lastX_ = body.x;
     moved_ = true;
+    return keys;
 }
 
 }  // namespace testworld

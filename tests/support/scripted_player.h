@@ -5,17 +5,19 @@
 #include <cstdint>
 
 #include "game/hero.h"
+#include "input/tick_input.h"
 
 namespace testworld {
 
 class ScriptedPlayer {
 public:
-    // Sets the keys in the input table for the next tick, from where the hero stands now.
-    void press(const Hero& hero);
+    // The keys for the next tick, from where the hero stands now.
+    TickInput press(const Hero& hero);
 
 private:
     int32_t lastX_ = 0;
     bool moved_ = false;
+    bool upHeld_ = false;  // the last call's UP
 };
 
 }  // namespace testworld

@@ -1,4 +1,4 @@
-// The gamepad mapping step by step, with no device: pad states in, key-table changes, pause
+// The gamepad mapping step by step, with no device: pad states in, held arrows and Back, pause
 // and menu moves out.
 #include "input/gamepad_mapping.h"
 
@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kLeft = 100, kUp = 101, kRight = 102, kDown = 103, kEsc = 27;
+// TickInput's bits.
+constexpr unsigned kLeft = 1, kUp = 2, kRight = 4, kDown = 8;
 
 GamepadState Pad(std::function<void(GamepadState&)> set) {
     GamepadState s;
@@ -19,7 +20,8 @@ GamepadState Pad(std::function<void(GamepadState&)> set) {
 const GamepadState kRest;
 
 struct Expect {
-    std::vector<int> press, release;
+    unsigned arrows;
+    bool back;
     bool pause;
     int menuMove;
     bool menuPress;
@@ -33,48 +35,51 @@ struct PadCase {
 
 TEST(GamepadMapping, StatesToKeysAndCommands) {
     const PadCase cases[] = {
-        {"a pad at rest does nothing", {kRest, kRest}, {{{}, {}, false, 0, false}, {{}, {}, false, 0, false}}},
+        {"a pad at rest does nothing", {kRest, kRest}, {{0, false, false, 0, false}, {0, false, false, 0, false}}},
         {"the stick past half its travel holds an arrow until it comes back",
          {Pad([](GamepadState& s) { s.stickX = 20000; }), Pad([](GamepadState& s) { s.stickX = 30000; }), kRest},
-         {{{kRight}, {}, false, 1, false}, {{}, {}, false, 0, false}, {{}, {kRight}, false, 0, false}}},
+         {{kRight, false, false, 1, false}, {kRight, false, false, 0, false}, {0, false, false, 0, false}}},
         {"drift inside the dead zone is no direction",
          {Pad([](GamepadState& s) {
              s.stickX = -16000;
              s.stickY = 16000;
          })},
-         {{{}, {}, false, 0, false}}},
+         {{0, false, false, 0, false}}},
         {"the d-pad left and down, together",
          {Pad([](GamepadState& s) {
              s.hatX = -1;
              s.hatY = 1;
          })},
-         {{{kLeft, kDown}, {}, false, 0, false}}},
+         {{kLeft | kDown, false, false, 0, false}}},
         {"stick up or d-pad up is Up and a move towards New",
          {Pad([](GamepadState& s) { s.stickY = -32768; }), Pad([](GamepadState& s) { s.hatY = -1; })},
-         {{{kUp}, {}, false, -1, false}, {{}, {}, false, 0, false}}},
+         {{kUp, false, false, -1, false}, {kUp, false, false, 0, false}}},
         {"the first face button jumps and presses; letting go releases Up",
          {Pad([](GamepadState& s) { s.buttons[0] = true; }), Pad([](GamepadState& s) { s.buttons[0] = true; }), kRest},
-         {{{kUp}, {}, false, 0, true}, {{}, {}, false, 0, false}, {{}, {kUp}, false, 0, false}}},
+         {{kUp, false, false, 0, true}, {kUp, false, false, 0, false}, {0, false, false, 0, false}}},
         {"another face button presses in the menu but does not jump",
          {Pad([](GamepadState& s) { s.buttons[2] = true; })},
-         {{{}, {}, false, 0, true}}},
+         {{0, false, false, 0, true}}},
         {"Back holds Esc",
          {Pad([](GamepadState& s) { s.buttons[kPadBack] = true; }), kRest},
-         {{{kEsc}, {}, false, 0, false}, {{}, {kEsc}, false, 0, false}}},
+         {{0, true, false, 0, false}, {0, false, false, 0, false}}},
         {"Start pauses once per press",
          {Pad([](GamepadState& s) { s.buttons[kPadStart] = true; }),
           Pad([](GamepadState& s) { s.buttons[kPadStart] = true; }), kRest,
           Pad([](GamepadState& s) { s.buttons[kPadStart] = true; })},
-         {{{}, {}, true, 0, false}, {{}, {}, false, 0, false}, {{}, {}, false, 0, false}, {{}, {}, true, 0, false}}},
+         {{0, false, true, 0, false},
+          {0, false, false, 0, false},
+          {0, false, false, 0, false},
+          {0, false, true, 0, false}}},
         {"from up straight to down is a move each way",
          {Pad([](GamepadState& s) { s.hatY = -1; }), Pad([](GamepadState& s) { s.hatY = 1; })},
-         {{{kUp}, {}, false, -1, false}, {{kDown}, {kUp}, false, 1, false}}},
+         {{kUp, false, false, -1, false}, {kDown, false, false, 1, false}}},
         {"up and right at once is no menu move",
          {Pad([](GamepadState& s) {
              s.hatY = -1;
              s.hatX = 1;
          })},
-         {{{kUp, kRight}, {}, false, 0, false}}},
+         {{kUp | kRight, false, false, 0, false}}},
     };
     for (const PadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,8 +88,8 @@ TEST(GamepadMapping, StatesToKeysAndCommands) {
         for (size_t i = 0; i < c.states.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "step " << i);
             const GamepadStep got = mapping.step(c.states[i]);
-            EXPECT_EQ(got.press, c.steps[i].press);
-            EXPECT_EQ(got.release, c.steps[i].release);
+            EXPECT_EQ(got.arrows.bits(), c.steps[i].arrows);
+            EXPECT_EQ(got.back, c.steps[i].back);
             EXPECT_EQ(got.pause, c.steps[i].pause);
             EXPECT_EQ(got.menuMove, c.steps[i].menuMove);
             EXPECT_EQ(got.menuPress, c.steps[i].menuPress);

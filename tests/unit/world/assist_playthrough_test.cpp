@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "input/input_state.h"
+#include "game/world.h"
 #include "tests/support/assist_player.h"
 #include "tests/support/scripted_player.h"
-#include "tests/support/world.h"
 
 namespace {
 
@@ -24,21 +23,16 @@ struct Tally {
 
 template <typename Steer>
 void Play(unsigned seed, Steer steer, Tally& tally) {
-    ResetInputState();
-    testworld::World world;
+    World world;
     world.place(seed);
-    while (!world.hero.dead && !world.hero.won && world.ticks < kTickLimit) {
-        steer(world);
-        world.tick();
-    }
-    ResetInputState();
+    while (!world.ended() && world.tick < kTickLimit) world.advance(steer(world));
     if (world.hero.won) {
         ++tally.won;
         tally.healthLeft += world.hero.health;
     } else if (world.hero.dead) {
         ++tally.dead;
     } else {
-        ADD_FAILURE() << "seed " << seed << ": no end after " << world.ticks << " ticks";
+        ADD_FAILURE() << "seed " << seed << ": no end after " << world.tick << " ticks";
     }
 }
 
@@ -52,15 +46,13 @@ TEST(AssistPlaythroughTest, ReadingWhatAssistShowsWinsFourLayoutsInFive) {
     for (unsigned seed = 1; seed <= kLayouts; ++seed) {
         testworld::ScriptedPlayer never;
         Play(
-            seed, [&](testworld::World& w) { never.press(w.hero); }, blind);
+            seed, [&](World& w) { return never.press(w.hero); }, blind);
         testworld::AssistPlayer waits(testworld::AssistPlayer::Judgement{false, false, false});
         Play(
-            seed, [&](testworld::World& w) { waits.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
-            plain);
+            seed, [&](World& w) { return waits.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.tick); }, plain);
         testworld::AssistPlayer weighs;
         Play(
-            seed, [&](testworld::World& w) { weighs.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.ticks); },
-            judged);
+            seed, [&](World& w) { return weighs.press(w.hero, w.doors, w.boxes, w.debris, w.fire, w.tick); }, judged);
     }
     Print("scripted player, never waits:", blind);
     Print("stops at every warning:", plain);

@@ -5,15 +5,15 @@
 
 #include "game/fire_grid.h"
 #include "game/hero.h"
+#include "game/world.h"
 #include "tests/support/case_name.h"
-#include "tests/support/world.h"
 
 namespace {
 
 // The hero standing at (1000, 276), on the floor above the ground floor; no door or debris
 // anywhere, only the fire's first flames.
-struct World : testworld::World {
-    World() { hero = Hero(1000, 276, 60, 135, 3.0f, 0); }
+struct HazardWorld : World {
+    HazardWorld() { hero = Hero(1000, 276, 60, 135, 3.0f, 0); }
     void Check() { hero.checkHazards(doors, &fire, debris); }
 };
 
@@ -40,7 +40,7 @@ Flame* GrownFlame(int32_t x, int32_t y) {
 
 struct HazardCase {
     const char* what;
-    std::function<void(World&)> setUp;
+    std::function<void(HazardWorld&)> setUp;
     int32_t lost;
     bool hurt;
 };
@@ -50,7 +50,7 @@ void PrintTo(const HazardCase& c, std::ostream* os) { *os << c.what; }
 class HazardContactTest : public ::testing::TestWithParam<HazardCase> {};
 
 TEST_P(HazardContactTest, CostsHealthAndSetsHurt) {
-    World world;
+    HazardWorld world;
     world.hero.hitRect = Rect{1015, 276, 30, 135};
     GetParam().setUp(world);
     world.Check();
@@ -63,57 +63,58 @@ constexpr int kFloor7 = 7 * kFireSlots;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HazardContactTest,
-    ::testing::Values(HazardCase{"nothing near", [](World&) {}, 0, false},
-                      HazardCase{"exploding door", [](World& w) { w.doors[5] = ExplodingAt(1000, 304); }, 20, true},
+    ::testing::Values(HazardCase{"nothing near", [](HazardWorld&) {}, 0, false},
+                      HazardCase{"exploding door", [](HazardWorld& w) { w.doors[5] = ExplodingAt(1000, 304); }, 20,
+                                 true},
                       HazardCase{"exploding door touching the edge",
-                                 [](World& w) { w.doors[23] = ExplodingAt(1045, 304); }, 20, true},
-                      HazardCase{"exploding door one unit away", [](World& w) { w.doors[0] = ExplodingAt(1046, 304); },
-                                 0, false},
+                                 [](HazardWorld& w) { w.doors[23] = ExplodingAt(1045, 304); }, 20, true},
+                      HazardCase{"exploding door one unit away",
+                                 [](HazardWorld& w) { w.doors[0] = ExplodingAt(1046, 304); }, 0, false},
                       HazardCase{"triggered door not yet exploding",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.doors[5] = ExplodingAt(1000, 304);
                                      w.doors[5]->exploding = false;
                                  },
                                  0, false},
                       HazardCase{"burnt door",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.doors[5] = ExplodingAt(1000, 304);
                                      w.doors[5]->exploding = false;
                                      w.doors[5]->burnt = true;
                                  },
                                  0, false},
                       HazardCase{"only the trigger zone reaches",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.doors[5] = ExplodingAt(1200, 304);
                                      w.doors[5]->triggerRect = Rect{900, 304, 500, 135};
                                  },
                                  0, false},
-                      HazardCase{"falling chunk", [](World& w) { w.debris[20] = ChunkAt(1000, 380); }, 10, true},
+                      HazardCase{"falling chunk", [](HazardWorld& w) { w.debris[20] = ChunkAt(1000, 380); }, 10, true},
                       HazardCase{"spent chunk",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.debris[0] = ChunkAt(1000, 380);
                                      w.debris[0]->chunk->harmful = false;
                                  },
                                  0, false},
                       HazardCase{"grown flame",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.hero.hitRect = Rect{1950, 20, 30, 135};  // the ground floor's first flame
                                  },
                                  1, false},
                       HazardCase{"growing flame at 0.99",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.fire.slots[kFloor7 + 1] = new Flame(1000, 270, 80, 140, 0);
                                      w.fire.slots[kFloor7 + 1]->scale = 0.99f;
                                  },
                                  0, false},
                       HazardCase{"where two grown flames overlap",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.fire.slots[kFloor7 + 1] = GrownFlame(1895, 20);
                                      w.hero.hitRect = Rect{1966, 20, 5, 135};
                                  },
                                  2, false},
                       HazardCase{"door, chunk and flame together",
-                                 [](World& w) {
+                                 [](HazardWorld& w) {
                                      w.doors[5] = ExplodingAt(1000, 304);
                                      w.debris[3] = ChunkAt(1000, 380);
                                      w.fire.slots[kFloor7 + 1] = GrownFlame(1000, 276);
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 TEST(HazardContactTest, DoorHurtsOnceAndAChunkOncePerFall) {
-    World world;
+    HazardWorld world;
     world.hero.hitRect = Rect{1015, 276, 30, 135};
     world.doors[5] = ExplodingAt(1000, 304);
     world.debris[0] = ChunkAt(1000, 380);
@@ -154,7 +155,7 @@ void PrintTo(const DeathCase& c, std::ostream* os) {
 class HazardDeathTest : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(HazardDeathTest, HealthBelowOneIsDeathAtZero) {
-    World world;
+    HazardWorld world;
     world.hero.hitRect = Rect{1015, 276, 30, 135};
     world.hero.health = GetParam().health;
     world.doors[5] = ExplodingAt(1000, 304);
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HazardDeathTest,
                          testsupport::CaseName());
 
 TEST(HazardContactTest, FireAloneCanKillWithoutHurting) {
-    World world;
+    HazardWorld world;
     world.hero.hitRect = Rect{1950, 20, 30, 135};
     world.hero.health = 1;
     world.Check();

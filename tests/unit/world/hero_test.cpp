@@ -1,11 +1,11 @@
-// The hero's movement, frames and triggers, driven through the input table tick by tick.
+// The hero's movement, frames and triggers, driven by the keys of each tick.
 #include "game/hero.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "input/input_state.h"
+#include "input/tick_input.h"
 #include "game/level1.h"
 #include "game/placement.h"
 #include "tests/support/case_name.h"
@@ -15,16 +15,12 @@ namespace {
 class HeroTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetInputState();
         for (Box*& box : boxes) box = nullptr;
     }
-    void TearDown() override {
-        ResetInputState();
-        DeleteBoxes(boxes);
-    }
+    void TearDown() override { DeleteBoxes(boxes); }
 
     void Place(int32_t x, int32_t y) { hero = Hero(x, y, 60, 135, 3.0f, 0); }
-    void Tick() { hero.update(&level, boxes, &camera, ++tick); }
+    void Tick() { hero.update(keys, &level, boxes, &camera, ++tick); }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
@@ -33,6 +29,7 @@ protected:
     Box* boxes[kBoxSlots];
     Camera camera;
     Hero hero{500, 1777, 60, 135, 3.0f, 0};
+    TickInput keys;  // held for every tick until changed
     int32_t tick = 0;
 };
 
@@ -51,7 +48,7 @@ TEST_F(HeroTest, FirstUpdateSettlesOnTheTopFloorAndPlacesTheCamera) {
 TEST_F(HeroTest, JumpRisesSeventySevenInTwentyFiveTicksAndLandsOnTheFiftyFirst) {
     Tick();
     Tick();  // on the ground with UP released: armed
-    PressKey(kKeyUp);
+    keys.up = true;
     const std::map<int, int32_t> heightAfter = {{1, 1780},  {12, 1824}, {13, 1827}, {18, 1842}, {19, 1844},
                                                 {25, 1853}, {26, 1852}, {49, 1780}, {50, 1776}};
     for (int k = 1; k <= 51; ++k) {
@@ -72,15 +69,15 @@ TEST_F(HeroTest, JumpRisesSeventySevenInTwentyFiveTicksAndLandsOnTheFiftyFirst) 
 
 TEST_F(HeroTest, HoldingUpDoesNotRepeatTheJump) {
     Ticks(2);
-    PressKey(kKeyUp);
+    keys.up = true;
     Ticks(51);  // a whole jump, landed with UP still held
     ASSERT_TRUE(hero.grounded);
     Ticks(10);
     EXPECT_FALSE(hero.jumping);
     EXPECT_EQ(hero.body.y, 1776);
-    ReleaseKey(kKeyUp);
+    keys.up = false;
     Tick();
-    PressKey(kKeyUp);
+    keys.up = true;
     Tick();
     EXPECT_TRUE(hero.jumping);
     EXPECT_EQ(hero.body.y, 1780);
@@ -101,7 +98,7 @@ TEST_P(HeroBoxTest, WalkingIntoABoxStopsOneUnitShort) {
     boxes[0] = new Box(620, 1775, 74, 50, 0);
     Place(GetParam().startX, 1777);
     Tick();
-    PressKey(kKeyRight);
+    keys.right = true;
     for (int i = 0; i < 80; ++i) {
         Tick();
         ASSERT_LE(hero.body.x + hero.body.w, 619) << "tick " << tick;
@@ -120,7 +117,7 @@ TEST_F(HeroTest, ClimbsTheLowestTreadWhileTheKeyIsHeld) {
     Place(1650, 1527);  // floor line 1525, the tread 1724..1744 stands at 1545
     Tick();
     ASSERT_EQ(hero.body.y, 1526);
-    PressKey(kKeyRight);
+    keys.right = true;
     while (!hero.climbing && tick < 20) Tick();
     ASSERT_TRUE(hero.climbing);
     EXPECT_EQ(hero.body.x + hero.body.w, 1723) << "pushed back against the tread's end";
@@ -144,12 +141,12 @@ TEST_F(HeroTest, ClimbsTheLowestTreadWhileTheKeyIsHeld) {
 TEST_F(HeroTest, ReleasingTheKeyMidClimbFallsBack) {
     Place(1650, 1527);
     Tick();
-    PressKey(kKeyRight);
+    keys.right = true;
     while (!hero.climbing && tick < 20) Tick();
     Ticks(2);
     ASSERT_TRUE(hero.climbing);
     ASSERT_GT(hero.body.y, 1526);
-    ReleaseKey(kKeyRight);
+    keys.right = false;
     Tick();
     EXPECT_FALSE(hero.climbing);
     Ticks(10);
@@ -163,12 +160,12 @@ TEST_F(HeroTest, CrouchingShrinksTheHitRectAndSlowsTheWalk) {
     EXPECT_EQ(hero.hitRect.h, 135);
     EXPECT_EQ(hero.hitRect.x, 815);
     EXPECT_EQ(hero.hitRect.w, 30);
-    PressKey(kKeyDown);
+    keys.down = true;
     Tick();
     EXPECT_TRUE(hero.crouching);
     EXPECT_EQ(hero.frame, 31u);
     EXPECT_EQ(hero.hitRect.h, 80);
-    PressKey(kKeyRight);
+    keys.right = true;
     for (int i = 0; i < 40; ++i) {
         const int32_t x = hero.body.x;
         Tick();
@@ -178,7 +175,7 @@ TEST_F(HeroTest, CrouchingShrinksTheHitRectAndSlowsTheWalk) {
         EXPECT_EQ(hero.stepSound, hero.frame == 36 || hero.frame == 43) << "frame " << hero.frame;
         EXPECT_EQ(hero.hitRect.h, 80);
     }
-    ReleaseKey(kKeyDown);
+    keys.down = false;
     Tick();
     EXPECT_EQ(hero.hitRect.h, 135);
     EXPECT_GE(hero.frame, 4u);
@@ -188,7 +185,7 @@ TEST_F(HeroTest, CrouchingShrinksTheHitRectAndSlowsTheWalk) {
 TEST_F(HeroTest, WalkingShowsRunPicturesWithStepsOnSevenAndFourteen) {
     Place(700, 1777);
     Tick();
-    PressKey(kKeyRight);
+    keys.right = true;
     Tick();
     EXPECT_EQ(hero.facing, 0);
     EXPECT_EQ(hero.frame, 4u) << "a turn restarts the run pictures";
@@ -202,12 +199,11 @@ TEST_F(HeroTest, WalkingShowsRunPicturesWithStepsOnSevenAndFourteen) {
             EXPECT_EQ(hero.frame, before);
         }
         EXPECT_EQ(hero.stepSound, hero.frame == 7 || hero.frame == 14);
-        EXPECT_FALSE(hero.soundTrigger(1));
-        EXPECT_FALSE(hero.soundTrigger(2) || hero.soundTrigger(-1)) << "only 0 and 1 name a trigger";
-        sawStep = sawStep || hero.soundTrigger(0);
+        EXPECT_FALSE(hero.hitSound);
+        sawStep = sawStep || hero.stepSound;
     }
     EXPECT_TRUE(sawStep);
-    ReleaseKey(kKeyRight);
+    keys.right = false;
     Tick();
     EXPECT_LE(hero.frame, 3u) << "standing pictures again";
 }
@@ -216,7 +212,7 @@ TEST_F(HeroTest, WalkingDownAStaircaseShowsNoFallingPictures) {
     Place(1870, 1757);  // over the top treads of the first right-hand staircase
     Tick();
     ASSERT_EQ(hero.body.y, 1756);
-    PressKey(kKeyLeft);
+    keys.left = true;
     while (hero.body.y > 1526 && tick < 200) {
         Tick();
         EXPECT_TRUE(hero.frame >= 4 && hero.frame <= 18) << "frame " << hero.frame << " at tick " << tick;
@@ -229,7 +225,7 @@ TEST_F(HeroTest, WalkingOffABoxShowsTheFallingPictureAtOnce) {
     Place(830, 1827);
     Tick();
     ASSERT_EQ(hero.body.y, 1826);
-    PressKey(kKeyRight);
+    keys.right = true;
     while (hero.body.y == 1826 && tick < 100) Tick();
     EXPECT_EQ(hero.body.y, 1824);
     EXPECT_EQ(hero.frame, 27u);
@@ -249,7 +245,6 @@ TEST_F(HeroTest, StandingPicturesChangeEveryTwentyTicks) {
 class OpenFallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetInputState();
         for (Box*& box : boxes) box = nullptr;
         open.setSegments(table);
         open.setCapacity(1);
@@ -267,7 +262,7 @@ TEST_F(OpenFallTest, FallingPicturesStepEveryTwelveTicksAndAlternateAtTheEnd) {
     const std::map<int, uint32_t> frameAt = {{1, 27},  {11, 27}, {12, 28}, {24, 29}, {35, 29},
                                              {36, 30}, {48, 29}, {60, 30}, {72, 29}};
     for (int tick = 1; tick <= 72; ++tick) {
-        hero.update(&open, boxes, &camera, tick);
+        hero.update(TickInput{}, &open, boxes, &camera, tick);
         const auto expected = frameAt.find(tick);
         if (expected != frameAt.end()) {
             EXPECT_EQ(hero.frame, expected->second) << "tick " << tick;
@@ -279,7 +274,7 @@ TEST_F(OpenFallTest, FallingPicturesStepEveryTwelveTicksAndAlternateAtTheEnd) {
 
 TEST_F(OpenFallTest, WithoutAFloorTheBodyStopsShortOfZero) {
     open.setCapacity(0);
-    for (int tick = 1; tick <= 400; ++tick) hero.update(&open, boxes, &camera, tick);
+    for (int tick = 1; tick <= 400; ++tick) hero.update(TickInput{}, &open, boxes, &camera, tick);
     EXPECT_EQ(hero.body.y, 4) << "a step that would reach 0 is not taken";
     EXPECT_FALSE(hero.grounded);
 }
@@ -333,7 +328,7 @@ class FallPictureTest : public OpenFallTest, public ::testing::WithParamInterfac
 
 TEST_P(FallPictureTest, OnlyMoreThanThirtyFreeShowsTheFallingPicture) {
     hero.body.y = GetParam().y;
-    hero.update(&open, boxes, &camera, 1);
+    hero.update(TickInput{}, &open, boxes, &camera, 1);
     EXPECT_EQ(hero.frame, GetParam().frame) << "y " << GetParam().y;
     EXPECT_EQ(hero.falling, GetParam().falling) << "y " << GetParam().y;
 }
@@ -430,13 +425,11 @@ TEST_F(HeroTest, HurtLastsThirtyTicksIgnoresKeysAndTriggersTheHitOnce) {
     hero.hurt = true;  // as a hit in the hazard contact of tick 4 leaves it
     const int32_t hitTick = tick;
     const int32_t x = hero.body.x;
-    PressKey(kKeyRight);
+    keys.right = true;
     for (int k = 1; k <= 30; ++k) {
         Tick();
         EXPECT_EQ(hero.frame, 47u);
         EXPECT_EQ(hero.hitSound, tick == hitTick + 1) << "tick " << tick;
-        EXPECT_EQ(hero.soundTrigger(1), hero.hitSound);
-        EXPECT_FALSE(hero.soundTrigger(2) || hero.soundTrigger(-1)) << "only 0 and 1 name a trigger";
         EXPECT_EQ(hero.body.x, x) << "keys are ignored while hurt";
         EXPECT_EQ(hero.hurt, k < 30) << "tick " << tick;
     }

@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "input/input_state.h"
+#include "game/world.h"
 #include "tests/support/scripted_player.h"
-#include "tests/support/world.h"
 
 namespace {
 
@@ -26,23 +25,18 @@ struct Outcome {
 // One play-through of the scripted player, until the hero wins or dies or the tick limit.
 // hazards false: no boxes, doors or debris; the fire burns either way.
 Outcome Play(unsigned seed, bool hazards) {
-    ResetInputState();
-    testworld::World world;
+    World world;
     if (hazards) {
         world.place(seed);
     } else {
         std::srand(seed);
     }
     testworld::ScriptedPlayer player;
-    while (!world.hero.dead && !world.hero.won && world.ticks < kTickLimit) {
-        player.press(world.hero);
-        world.tick();
-    }
-    ResetInputState();
+    while (!world.ended() && world.tick < kTickLimit) world.advance(player.press(world.hero));
     Outcome outcome;
     outcome.won = world.hero.won;
     outcome.dead = world.hero.dead;
-    outcome.ticks = world.ticks;
+    outcome.ticks = world.tick;
     outcome.health = world.hero.health;
     outcome.body = world.hero.body;
     return outcome;
