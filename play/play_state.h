@@ -22,6 +22,7 @@ struct Mix_Chunk;
 // Asset slots, one numbering for pictures and sounds: pictures 0 to 105 hold GL texture
 // names, sounds 106 to 109 SDL_mixer chunks.
 constexpr int kFirstTileSlot = 0;  // + row * columns + column, row 0 at the bottom
+constexpr int kTileSlots = 16;  // the level's 4 x 4 tiles
 constexpr int kFirstHeroSlot = 16;  // + Hero::frame
 constexpr int kFontSlot = 66;
 constexpr int kHealthSlot = 67;
@@ -31,14 +32,14 @@ constexpr int kFirstFlameSlot = 88;  // + Flame::frame
 constexpr int kChunkSlot = 104;
 constexpr int kRubbleSlot = 105;
 constexpr int kTextureSlots = 106;
-constexpr int kTileSlots = 16;  // the level's 4 x 4 tiles
 
-constexpr int kFirstSoundSlot = 106;
+// The sounds follow the pictures.
+constexpr int kFirstSoundSlot = kTextureSlots;
+constexpr int kWalkSound = kFirstSoundSlot;  // channel 1
+constexpr int kHitSound = kFirstSoundSlot + 1;  // channel 2
+constexpr int kFireSound = kFirstSoundSlot + 2;  // channel 0, looping
+constexpr int kExplodeSound = kFirstSoundSlot + 3;  // channel 3
 constexpr int kSoundSlots = 4;
-constexpr int kWalkSound = 106;  // channel 1
-constexpr int kHitSound = 107;  // channel 2
-constexpr int kFireSound = 108;  // channel 0, looping
-constexpr int kExplodeSound = 109;  // channel 3
 
 // A run of pictures in consecutive slots: "<pattern>" with the run's index as %02d, or the
 // pattern as it stands for a run of one.
@@ -92,8 +93,6 @@ constexpr bool RunsWithinPictureSlots() {
 }  // namespace slotcheck
 static_assert(slotcheck::RunsWithinPictureSlots(), "a picture run reaches outside the picture slots");
 static_assert(slotcheck::EachSlotHeldOnce(), "picture runs overlap, or leave a slot without a picture");
-static_assert(kTextureSlots == kFirstSoundSlot && kExplodeSound == kFirstSoundSlot + kSoundSlots - 1,
-              "the sound slots follow the picture slots");
 
 // What the driver's copies of those pictures take at four bytes a texel (28.7 MiB today), with
 // room to spare: the heap is kept that large before a play-through starts.
