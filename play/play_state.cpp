@@ -74,9 +74,7 @@ PlayState::~PlayState() {
     glDeleteTextures(DoorWarning::kFrames, warningTextures);
 
     glDeleteLists(tileLists, tileCount);
-    const unsigned int pairs[] = {heroQuads,    boxQuads,   iconQuads,  barQuads,  doorQuads,
-                                  doorwayQuads, flameQuads, chunkQuads, spotQuads, screenQuads};
-    for (unsigned int first : pairs) glDeleteLists(first, 2);
+    for (unsigned int first : quadPairs()) glDeleteLists(first, 2);
 
     // Freeing a chunk also stops a channel that plays it, so the fire loop ends here.
     for (Mix_Chunk*& sound : chunks) {

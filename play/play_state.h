@@ -1,6 +1,7 @@
 // One play-through: the level, the hero, the hazards, their pictures, sounds and display lists,
 // advanced in fixed ticks of at least 10 ms and drawn frame by frame.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -65,7 +66,7 @@ inline constexpr PictureRun kPlayPictures[] = {
     {kFirstHeroSlot + kHeroCrouch.first, kHeroCrouch.count, "pic/hero/couch/%02d.tga"},
 };
 
-// Slots 64 and 65 were never given a picture: every other picture slot belongs to exactly one run.
+// The picture slots that hold no picture; every other one belongs to exactly one run.
 constexpr int kFirstEmptySlot = 64, kEmptySlots = 2;
 
 namespace slotcheck {
@@ -93,6 +94,8 @@ constexpr bool RunsWithinPictureSlots() {
 }  // namespace slotcheck
 static_assert(slotcheck::RunsWithinPictureSlots(), "a picture run reaches outside the picture slots");
 static_assert(slotcheck::EachSlotHeldOnce(), "picture runs overlap, or leave a slot without a picture");
+// So a play-through loads this many pictures.
+constexpr int kPlayPictureCount = kTextureSlots - kEmptySlots;
 
 // What the driver's copies of those pictures take at four bytes a texel (28.7 MiB today), with
 // room to spare: the heap is kept that large before a play-through starts.
@@ -128,6 +131,11 @@ public:
     void loadTextures();
     void buildDisplayLists();
     unsigned int buildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The first list of every quad pair that buildDisplayLists made; the teardown deletes these.
+    std::array<unsigned int, 10> quadPairs() const {
+        return {heroQuads,    boxQuads,   iconQuads,  barQuads,  doorQuads,
+                doorwayQuads, flameQuads, chunkQuads, spotQuads, screenQuads};
+    }
     void loadSounds();
 
     // The tiles under the camera, through the program when one is given (and left off after),

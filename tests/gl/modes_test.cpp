@@ -106,7 +106,7 @@ TEST_F(ModesTest, EscFreesThePlayThroughsPicturesAndSilencesTheFireLoop) {
     for (unsigned int name : currentPlay->textures) {
         if (name != 0) pictures.push_back(name);
     }
-    ASSERT_EQ(pictures.size(), 104u) << "pictures missing from the build folder";
+    ASSERT_EQ(pictures.size(), size_t{kPlayPictureCount}) << "pictures missing from the build folder";
     ASSERT_NE(Mix_Playing(0), 0) << "the fire loop should play during the play-through";
 
     PressKey(kEsc);

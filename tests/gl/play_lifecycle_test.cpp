@@ -26,8 +26,7 @@ Names NamesOf(const PlayState& p) {
         if (t != 0) n.textures.push_back(t);
     }
     for (unsigned int i = 0; i < 16; ++i) n.lists.push_back(p.tileLists + i);
-    for (unsigned int first : {p.heroQuads, p.boxQuads, p.iconQuads, p.barQuads, p.doorQuads, p.doorwayQuads,
-                               p.flameQuads, p.chunkQuads, p.spotQuads, p.screenQuads}) {
+    for (unsigned int first : p.quadPairs()) {
         n.lists.push_back(first);
         n.lists.push_back(first + 1);
     }
@@ -67,8 +66,8 @@ TEST_F(PlayTest, TwoHundredPlayThroughsLeaveNoNameChunkOrMemoryBehind) {
         play->draw();
         const Names names = NamesOf(*play);
         if (check) {
-            // 106 pictures but slots 64 and 65, 16 tiles, 10 pairs, 256 glyphs: all alive now.
-            ASSERT_EQ(names.textures.size(), 104u) << "pictures missing from the build folder";
+            // Every picture, 16 tiles, the pairs, 256 glyphs: all alive now.
+            ASSERT_EQ(names.textures.size(), size_t{kPlayPictureCount}) << "pictures missing from the build folder";
             ASSERT_EQ(CountAlive(names), static_cast<int>(names.textures.size() + names.lists.size()));
             for (Mix_Chunk* sound : play->chunks) ASSERT_NE(sound, nullptr);
             ASSERT_NE(Mix_Playing(0), 0);

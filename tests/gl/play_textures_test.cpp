@@ -54,7 +54,7 @@ Level0 Read(GLuint texture) {
 TEST_F(PlayTest, PicturesArriveAsOneLoadTextureAfterAnotherWouldMakeThem) {
     play = new PlayState();
     const std::vector<Picture> pictures = PlayPictures();
-    ASSERT_EQ(pictures.size(), 104u);
+    ASSERT_EQ(pictures.size(), size_t{kPlayPictureCount});
     GLuint previous = 0;
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.path);
