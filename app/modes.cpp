@@ -83,9 +83,9 @@ void OnIdle() {
         if (demoSession) demoSession->playLeft(*currentPlay);
         menuActive = true;
         playActive = false;
+        EndPause(currentPlay);
         delete currentPlay;
         currentPlay = nullptr;
-        EndPause();
         currentMenu = new MainMenu();
         currentMenu->assistSwitch.setOn(playOptions.assist);
     }

@@ -9,49 +9,39 @@
 
 #include "app/step_commands.h"
 #include "input/command_keys.h"
-
 #include "play/play_state.h"
 
 namespace {
-bool paused = false;
-
 bool AudioOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 }  // namespace
 
-bool PlayPaused() { return paused; }
-
 void PausePlay(PlayState* play) {
-    if (paused) return;
-    paused = true;
+    if (play->paused) return;
     play->paused = true;
     if (AudioOpen()) Mix_Pause(-1);
     glutPostRedisplay();
 }
 
 void ResumePlay(PlayState* play) {
-    if (!paused) return;
-    paused = false;
+    if (!play->paused) return;
     play->paused = false;
     if (AudioOpen()) Mix_Resume(-1);
 }
 
-void EndPause() {
-    if (!paused) return;
-    paused = false;
-    if (AudioOpen()) Mix_Resume(-1);
-}
+void EndPause(PlayState* play) { ResumePlay(play); }
 
 bool StepPause(PlayState* play, const StepCommands& step) {
+    if (play->world.ended()) return play->paused;
     if (step.keyboardLost) {
         PausePlay(play);
     } else if (step.commands & kCommandPause) {
-        if (paused) {
+        if (play->paused) {
             ResumePlay(play);
         } else {
             PausePlay(play);
         }
     }
     // Nothing moves while paused; the idle callback need not spin at full speed.
-    if (paused) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return paused;
+    if (play->paused) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return play->paused;
 }

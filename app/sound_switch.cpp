@@ -8,8 +8,6 @@ namespace {
 bool muted = false;
 }  // namespace
 
-bool SoundMuted() { return muted; }
-
 void ToggleMute() {
     muted = !muted;
     // Without an open device SDL_mixer has no channels, and Mix_Volume(-1) divides by their count.

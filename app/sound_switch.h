@@ -1,5 +1,4 @@
 // M's mute: every channel's volume to nothing and back, for menu and play alike.
 #pragma once
 
-bool SoundMuted();
 void ToggleMute();

@@ -22,7 +22,6 @@ public:
     int32_t getTileRows() const { return tileRows; }
     Segment* getSegments() const { return segments; }
     int32_t getCapacity() const { return capacity; }
-    int32_t getCount() const { return count; }
     void setSegments(Segment* table) { segments = table; }
     void setCapacity(int32_t n) { capacity = n; }
 

@@ -1,6 +1,9 @@
 // 256 glyph lists over a 16 x 16 cell font picture, and text drawn from them in screen units.
 #pragma once
 
+// The font picture the glyphs are cut from, shared by the play-through and the menu's label.
+inline constexpr char kFontPicture[] = "pic/GUI/font00.tga";
+
 class BitmapFont {
 public:
     BitmapFont();  // builds the lists; needs a current GL context

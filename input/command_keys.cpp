@@ -16,6 +16,7 @@ int CharacterIndex(unsigned char key) {
     if (lower == kLetterMute) return 1;
     if (lower == kLetterQuit) return 2;
     if (key == kKeyEnter) return 3;
+    if (lower == kLetterAssist) return 5;
     return -1;
 }
 

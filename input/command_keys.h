@@ -1,4 +1,4 @@
-// The keys that act once per press (pause, mute, quit, start, full screen), known by the
+// The keys that act once per press (pause, mute, quit, start, full screen, assist), known by the
 // callback that reported them: a special key that shares a table entry with one of their
 // letters (Shift, Ctrl, Alt and Num Lock share 109 to 117 with "m" to "u") never counts.
 #pragma once
@@ -10,6 +10,7 @@ enum Command : unsigned {
     kCommandQuit = 1u << 2,  // Q
     kCommandStart = 1u << 3,  // Enter
     kCommandFullScreen = 1u << 4,  // F11
+    kCommandAssist = 1u << 5,  // A: the menu's assist switch
 };
 
 class CommandKeys {
@@ -33,7 +34,7 @@ private:
         bool downSeen = false;  // a down event since the last take
         bool heldAtTake = false;  // held when the last take looked
     };
-    static constexpr int kCount = 5;
+    static constexpr int kCount = 6;
     void down(int index);
     void up(int index);
 

@@ -5,24 +5,17 @@
 
 #include "gfx/bitmap_font.h"
 #include "gfx/texture.h"
-#include "input/input_state.h"
 
 AssistSwitch::~AssistSwitch() {
     delete font;
     if (fontTexture != 0) glDeleteTextures(1, &fontTexture);
 }
 
-void AssistSwitch::update() {
-    const bool down = IsKeyDown('a') || IsKeyDown('A');
-    if (down && !keyWasDown) on = !on;
-    keyWasDown = down;
-}
-
 void AssistSwitch::draw() {
     if (!on) return;
     if (font == nullptr) {
         font = new BitmapFont();
-        LoadTexture(&fontTexture, "pic/GUI/font00.tga");
+        LoadTexture(&fontTexture, kFontPicture);
     }
     glPushMatrix();
     glEnable(GL_BLEND);

@@ -1,5 +1,5 @@
-// The title menu's assist switch: each press of the A key turns it over, and while it is on the
-// black strip right of the background shows "ASSIST" in the game's font.
+// The title menu's assist switch: each press of the A key (a command key) turns it over, and
+// while it is on the black strip right of the background shows "ASSIST" in the game's font.
 #pragma once
 
 class BitmapFont;
@@ -11,8 +11,7 @@ public:
     AssistSwitch(const AssistSwitch&) = delete;
     AssistSwitch& operator=(const AssistSwitch&) = delete;
 
-    // Turns the switch over on the update that first sees A (either case) down.
-    void update();
+    void toggle() { on = !on; }
     // Draws the label while on; the font and its picture are made the first time.
     void draw();
 
@@ -20,7 +19,6 @@ public:
     void setOn(bool value) { on = value; }
 
     bool on = false;
-    bool keyWasDown = false;
     BitmapFont* font = nullptr;
     unsigned int fontTexture = 0;
 };

@@ -62,7 +62,6 @@ void MainMenu::update() {
         if (newButton->isClicked()) newGameRequested = true;
         if (exitButton->isClicked()) exitRequested = true;
     }
-    assistSwitch.update();
     glutPostRedisplay();
 }
 
@@ -78,6 +77,7 @@ void MainMenu::navigate(int move, bool press) {
 void MainMenu::takeCommands(unsigned commands) {
     if (commands & kCommandStart) newGameRequested = true;
     if (commands & kCommandQuit) exitRequested = true;
+    if (commands & kCommandAssist) assistSwitch.toggle();
 }
 
 void MainMenu::draw() {

@@ -20,7 +20,7 @@ public:
     void update();  // one menu step: hit-tests both buttons, records clicks, asks for a redisplay
     void draw();  // one whole frame, swapped
 
-    // The keys of one step: Enter asks for a new game, Q for the exit.
+    // The keys of one step: Enter asks for a new game, Q for the exit, A turns the assist switch.
     void takeCommands(unsigned commands);
     // The gamepad's step: move -1 selects New, +1 Exit; a press clicks the selected button, or
     // selects New when none is. The selected button glows as a hovered one does.

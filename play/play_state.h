@@ -12,9 +12,9 @@
 #include "game/sprite_layout.h"
 #include "game/world.h"
 #include "gfx/alpha_bounds.h"
+#include "gfx/bitmap_font.h"
 #include "input/tick_input.h"
 
-class BitmapFont;
 class Flame;
 class Hero;
 class ReplaceProgram;
@@ -57,7 +57,7 @@ inline constexpr PictureRun kPlayPictures[] = {
     {kFirstFlameSlot, kFlameFrames, "pic/flame/%02d.tga"},
     {kFirstBoxSlot, kBoxVariants, "pic/box/%02d.tga"},
     {kFirstDoorSlot, kDoorFrames, "pic/expdoor/%02d.tga"},
-    {kFontSlot, 1, "pic/GUI/font00.tga"},
+    {kFontSlot, 1, kFontPicture},
     {kHealthSlot, 1, "pic/GUI/health.tga"},
     {kFirstTileSlot, kTileSlots, "pic/back/level1/%02d.jpg"},
     {kFirstHeroSlot + kHeroStand.first, kHeroStand.count, "pic/hero/stay/%02d.tga"},
@@ -185,7 +185,8 @@ public:
     // texture (a test's) is drawn whole.
     AlphaBounds flameAlpha[kFlameFrames];
     unsigned int flameAlphaTexture[kFlameFrames] = {};
-    // Set by the shell while the play-through is paused; only the drawing reads it.
+    // The pause, kept by the shell (app/play_pause.h): no tick runs while it is set, and the
+    // frame shows the banner.
     bool paused = false;
 
 private:

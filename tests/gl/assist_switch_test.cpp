@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gl_test.h"
+#include "input/command_keys.h"
 #include "input/input_state.h"
 #include "menu/main_menu.h"
 
@@ -28,8 +29,7 @@ TEST(AssistSwitchTest, TheLabelShowsInTheStripOnlyWhileTheSwitchIsOn) {
     EXPECT_EQ(LabelInk(), 0) << "the label shows with the switch off";
     EXPECT_EQ(menu.assistSwitch.font, nullptr) << "a menu without assist made the font";
 
-    PressKey('a');
-    menu.update();
+    menu.takeCommands(kCommandAssist);
     ASSERT_TRUE(menu.assistSwitch.isOn());
     menu.draw();
     EXPECT_GT(LabelInk(), 40) << "no ASSIST in the strip";

@@ -13,6 +13,7 @@
 #include "app/full_screen.h"
 #include "app/play_pause.h"
 #include "input/input_state.h"
+#include "input/key_codes.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
 #include "gl_test.h"
@@ -21,8 +22,6 @@
 #include "play_fixture.h"
 
 namespace {
-
-constexpr int kEsc = 27;
 
 void ClickNew() { OnMouseButton(0, GLUT_UP, 540, 95); }
 void ClickExit() { OnMouseButton(0, GLUT_UP, 650, 205); }
@@ -39,8 +38,8 @@ protected:
     }
     void TearDown() override {
         delete currentMenu;
+        if (currentPlay) EndPause(currentPlay);
         delete currentPlay;
-        EndPause();
         currentMenu = nullptr;
         currentPlay = nullptr;
         menuActive = true;
@@ -64,7 +63,7 @@ protected:
 
 TEST_F(ModesTest, MenuStepsWithoutRequestsStayInTheMenu) {
     OnPassiveMotion(540, 95);
-    PressKey(kEsc);  // Esc means nothing in the menu
+    PressKey(kKeyEsc);  // Esc means nothing in the menu
     OnIdle();
     ExpectMenu();
     EXPECT_TRUE(currentMenu->newButton->isHovered()) << "the idle step updates the menu";
@@ -86,7 +85,7 @@ TEST_F(ModesTest, EscLeavesThePlayThroughForAFreshMenu) {
     OnIdle();
     ExpectPlay();
     OnPassiveMotion(10, 10);
-    PressKey(kEsc);
+    PressKey(kKeyEsc);
     OnIdle();
     ExpectMenu();
     EXPECT_FALSE(currentMenu->wantsNewGame());
@@ -109,7 +108,7 @@ TEST_F(ModesTest, EscFreesThePlayThroughsPicturesAndSilencesTheFireLoop) {
     ASSERT_EQ(pictures.size(), size_t{kPlayPictureCount}) << "pictures missing from the build folder";
     ASSERT_NE(Mix_Playing(0), 0) << "the fire loop should play during the play-through";
 
-    PressKey(kEsc);
+    PressKey(kKeyEsc);
     OnIdle();
     ExpectMenu();
     // The new menu may be handed names the play-through gave back.
@@ -126,13 +125,13 @@ TEST_F(ModesTest, EscFreesThePlayThroughsPicturesAndSilencesTheFireLoop) {
 }
 
 TEST_F(ModesTest, EscHeldWhileClickingNewKeepsThePlayerInTheMenu) {
-    PressKey(kEsc);
+    PressKey(kKeyEsc);
     ClickNew();
     OnIdle();
     ExpectMenu();
     EXPECT_FALSE(currentMenu->wantsNewGame()) << "the menu is a new one";
     // The pointer still rests on New with the flag set; the fresh menu did not see it set.
-    ReleaseKey(kEsc);
+    ReleaseKey(kKeyEsc);
     OnIdle();
     ExpectMenu();
     OnMouseButton(0, GLUT_DOWN, 540, 95);
@@ -146,9 +145,9 @@ TEST_F(ModesTest, EnterStartsAPlayThroughAndQQuits) {
     OnIdle();
     ExpectPlay();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    PressKey(kEsc);
+    PressKey(kKeyEsc);
     OnIdle();
-    ReleaseKey(kEsc);
+    ReleaseKey(kKeyEsc);
     ExpectMenu();
     OnKeyDown('q', 0, 0);
     EXPECT_EXIT(OnIdle(), testing::ExitedWithCode(0), "");
@@ -176,15 +175,39 @@ TEST_F(ModesTest, PStopsTheTicksUntilTheNextPAndEscStillLeaves) {
     OnIdle();
     OnKeyDown('p', 0, 0);
     OnIdle();
-    PressKey(kEsc);
+    PressKey(kKeyEsc);
     OnIdle();
     ExpectMenu();
-    ReleaseKey(kEsc);
+    ReleaseKey(kKeyEsc);
     OnKeyDown('\r', 0, 0);
     OnIdle();
     OnIdle();
     ExpectPlay();
     EXPECT_EQ(currentPlay->world.tick, 1) << "the next play-through starts unpaused";
+}
+
+// The end screen stays as it is: neither P nor a lost keyboard puts "PAUSED" over it.
+TEST_F(ModesTest, NoPauseOnceThePlayThroughHasEnded) {
+    OnKeyDown('\r', 0, 0);
+    OnKeyUp('\r', 0, 0);
+    OnIdle();
+    OnIdle();
+    ExpectPlay();
+    for (const bool dead : {true, false}) {
+        currentPlay->world.hero.dead = dead;
+        currentPlay->world.hero.won = !dead;
+        const int32_t tick = currentPlay->world.tick;
+        OnKeyDown('p', 0, 0);
+        OnIdle();
+        OnKeyUp('p', 0, 0);
+        EXPECT_FALSE(currentPlay->paused) << (dead ? "dead" : "won") << ": P paused";
+        EXPECT_EQ(currentPlay->world.tick, tick + 1) << "the ticks stopped";
+        OnEntry(GLUT_LEFT);
+        OnIdle();
+        EXPECT_FALSE(currentPlay->paused) << (dead ? "dead" : "won") << ": the lost keyboard paused";
+        EXPECT_EQ(currentPlay->world.tick, tick + 2);
+        OnEntry(GLUT_ENTERED);
+    }
 }
 
 TEST_F(ModesTest, ModifierKeysAloneNeitherPauseNorQuit) {
@@ -209,9 +232,9 @@ TEST_F(ModesTest, KeysReleasedWhenThePointerLeavesAndThePlayThroughPauses) {
     OnKeyDown('\r', 0, 0);
     OnIdle();
     OnIdle();
-    OnSpecialDown(102, 0, 0);
+    OnSpecialDown(kKeyRight, 0, 0);
     OnEntry(GLUT_LEFT);
-    EXPECT_FALSE(IsKeyDown(102)) << "released at once";
+    EXPECT_FALSE(IsKeyDown(kKeyRight)) << "released at once";
     OnIdle();
     EXPECT_EQ(currentPlay->world.tick, 1) << "paused";
     OnEntry(GLUT_ENTERED);
@@ -313,16 +336,16 @@ TEST(ModesAssistTest, TheMenusSwitchCarriesIntoThePlayAndBack) {
     menuActive = true;
     playActive = false;
     currentMenu = new MainMenu();
-    PressKey('a');
+    OnKeyDown('a', 0, 0);
     OnIdle();
-    ReleaseKey('a');
+    OnKeyUp('a', 0, 0);
     ASSERT_TRUE(currentMenu->assistSwitch.isOn());
     ClickNew();
     OnIdle();
     ASSERT_NE(currentPlay, nullptr);
     EXPECT_TRUE(currentPlay->assist);
     OnPassiveMotion(10, 10);
-    PressKey(kEsc);
+    PressKey(kKeyEsc);
     OnIdle();
     ASSERT_NE(currentMenu, nullptr);
     EXPECT_TRUE(currentMenu->assistSwitch.isOn()) << "the next menu forgot the switch";

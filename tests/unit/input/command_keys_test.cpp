@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "input/input_state.h"
+#include "input/key_codes.h"
 
 namespace {
 
 // freeglut's special codes that share table entries with the letters m to u.
 constexpr int kNumLock = 0x6D, kShiftL = 0x70, kShiftR = 0x71, kCtrlL = 0x72, kCtrlR = 0x73, kAltL = 0x74, kAltR = 0x75;
-constexpr int kF11 = 11;
 
 class CommandKeysTest : public testing::Test {
 protected:
@@ -57,10 +57,13 @@ TEST_F(CommandKeysTest, PressesPerStep) {
          }},
          {kCommandPause | kCommandMute | kCommandQuit}},
         {"Enter starts", {[&] { tap('\r'); }}, {kCommandStart}},
+        {"A in either case turns the assist switch, once a press",
+         {[&] { tap('a'); }, [] { OnKeyDown('A', 0, 0); }, [] {}, [] { OnKeyUp('A', 0, 0); }},
+         {kCommandAssist, kCommandAssist, 0, 0}},
         {"F11 through the special callback",
          {[] {
-             OnSpecialDown(kF11, 0, 0);
-             OnSpecialUp(kF11, 0, 0);
+             OnSpecialDown(kKeyF11, 0, 0);
+             OnSpecialUp(kKeyF11, 0, 0);
          }},
          {kCommandFullScreen}},
         {"character 11 (Ctrl+K) is not F11", {[&] { tap(11); }}, {0}},

@@ -6,9 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "input/key_codes.h"
+
 namespace {
 
-constexpr int kLeft = 100, kUp = 101, kRight = 102, kDown = 103;  // GLUT special codes
 constexpr int kButtonDown = 0, kButtonUp = 1;  // GLUT_DOWN, GLUT_UP
 
 struct KeyCase {
@@ -27,33 +28,33 @@ TEST_F(InputStateTest, KeyTableAfterEvents) {
     const KeyCase cases[] = {
         {"arrow and letter share an entry: releasing d clears a held left arrow",
          [] {
-             OnSpecialDown(kLeft, 0, 0);
+             OnSpecialDown(kKeyLeft, 0, 0);
              OnKeyDown('d', 0, 0);
              OnKeyUp('d', 0, 0);
          },
          {}},
         {"the next key-down of either key sets the entry again",
          [] {
-             OnSpecialDown(kLeft, 0, 0);
+             OnSpecialDown(kKeyLeft, 0, 0);
              OnKeyDown('d', 0, 0);
              OnKeyUp('d', 0, 0);
-             OnSpecialDown(kLeft, 0, 0);
+             OnSpecialDown(kKeyLeft, 0, 0);
          },
-         {kLeft}},
+         {kKeyLeft}},
         {"letters e f g are the up, right and down arrows",
          [] {
              OnKeyDown('e', 5, 6);
              OnKeyDown('f', 0, 0);
              OnKeyDown('g', 0, 0);
          },
-         {kUp, kRight, kDown}},
+         {kKeyUp, kKeyRight, kKeyDown}},
         {"a letter's release clears the arrow set through the special callback",
          [] {
-             OnSpecialDown(kRight, 0, 0);
-             OnSpecialDown(kUp, 0, 0);
+             OnSpecialDown(kKeyRight, 0, 0);
+             OnSpecialDown(kKeyUp, 0, 0);
              OnKeyUp('f', 0, 0);
          },
-         {kUp}},
+         {kKeyUp}},
         {"shifted letters leave the arrow entries alone",
          [] {
              OnKeyDown('D', 0, 0);
@@ -62,14 +63,14 @@ TEST_F(InputStateTest, KeyTableAfterEvents) {
              OnKeyDown('G', 0, 0);
          },
          {'D', 'E', 'F', 'G'}},
-        {"Esc through the keyboard callback", [] { OnKeyDown(27, 0, 0); }, {27}},
+        {"Esc through the keyboard callback", [] { OnKeyDown(kKeyEsc, 0, 0); }, {kKeyEsc}},
         {"code 27 through the special callback is the same entry",
          [] {
-             OnSpecialDown(27, 0, 0);
-             OnKeyUp(27, 0, 0);
-             OnSpecialDown(27, 0, 0);
+             OnSpecialDown(kKeyEsc, 0, 0);
+             OnKeyUp(kKeyEsc, 0, 0);
+             OnSpecialDown(kKeyEsc, 0, 0);
          },
-         {27}},
+         {kKeyEsc}},
         {"the top byte value has an entry", [] { OnKeyDown(0xff, 0, 0); }, {255}},
         {"F1 shares entry 1 with control-A",
          [] {

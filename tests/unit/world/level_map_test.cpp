@@ -20,7 +20,6 @@ TEST(Level1Test, HoldsItsBoundsTileGridAndEveryRowOfTheBuildingFlippedInOrder) {
     EXPECT_EQ(level.getTileColumns(), 4);
     EXPECT_EQ(level.getTileRows(), 4);
     ASSERT_EQ(level.getCapacity(), kLevel1SegmentCount);
-    EXPECT_EQ(level.getCount(), level.getCapacity());
     const Segment* table = level.getSegments();
     EXPECT_TRUE(table[0] == (Segment{0, 1715, 1775, 1775}));
     EXPECT_TRUE(table[17] == (Segment{260, 260, 1775, 2048}));
@@ -30,11 +29,10 @@ TEST(Level1Test, HoldsItsBoundsTileGridAndEveryRowOfTheBuildingFlippedInOrder) {
     }
 }
 
-TEST(Level1Test, ExtraSegmentIsCountedButNotStored) {
+TEST(Level1Test, ExtraSegmentIsNotStored) {
     Level1 level(0, 0, 2048, 2048, 4, 4);
     const Segment last = level.getSegments()[kLevel1SegmentCount - 1];
     level.addSegment(1, 2, 3, 4);
-    EXPECT_EQ(level.getCount(), kLevel1SegmentCount + 1);
     EXPECT_EQ(level.getCapacity(), kLevel1SegmentCount);
     EXPECT_TRUE(level.getSegments()[kLevel1SegmentCount - 1] == last);
 }
@@ -42,14 +40,30 @@ TEST(Level1Test, ExtraSegmentIsCountedButNotStored) {
 TEST(LevelMapTest, FlipUsesTheHeightAloneAndStartsEmpty) {
     Segment table[2] = {};
     LevelMap map(0, 100, 50, 200, 1, 1);
-    EXPECT_EQ(map.getCount(), 0);
     map.buildSegments();  // the base level adds nothing
-    EXPECT_EQ(map.getCount(), 0);
     map.setSegments(table);
     map.setCapacity(2);
     map.addSegment(5, 0, 6, 150);
-    EXPECT_TRUE(table[0] == (Segment{5, 6, 200, 50}));
-    EXPECT_EQ(map.getCount(), 1);
+    EXPECT_TRUE(table[0] == (Segment{5, 6, 200, 50})) << "the first segment goes first";
+    map.addSegment(1, 10, 2, 20);
+    EXPECT_TRUE(table[1] == (Segment{1, 2, 190, 180}));
+}
+
+// Every call counts, even one that finds the table full: room made later is not filled by
+// the segments that found none.
+TEST(LevelMapTest, AFullTableStoresNothingAndCountsOn) {
+    Segment table[3] = {};
+    LevelMap map(0, 0, 100, 100, 1, 1);
+    map.setSegments(table);
+    map.setCapacity(1);
+    map.addSegment(0, 10, 5, 10);
+    map.addSegment(0, 20, 5, 20);
+    EXPECT_TRUE(table[0] == (Segment{0, 5, 90, 90}));
+    EXPECT_TRUE(table[1] == Segment{}) << "written past the capacity";
+    map.setCapacity(3);
+    map.addSegment(0, 30, 5, 30);
+    EXPECT_TRUE(table[1] == Segment{}) << "the count forgot the segment that found no room";
+    EXPECT_TRUE(table[2] == (Segment{0, 5, 70, 70}));
 }
 
 }  // namespace
