@@ -18,8 +18,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; t
   export SOURCE_DATE_EPOCH
 fi
 
-# dpkg-buildflags keeps the build path out of the binary only when the path has no space or
-# other unusual character, which a work tree or output folder may have: so a folder of our own.
+# Built in a folder of its own: the output folder gets only the packages.
 work=$(mktemp -d /tmp/velmor-deb.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 tree="$work/velmor-$version"
