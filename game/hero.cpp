@@ -3,6 +3,14 @@
 #include "game/hero.h"
 
 #include "game/collision.h"
+#include "game/sprite_layout.h"
+
+namespace {
+// Whether the picture is one of a set's two with a foot on the floor.
+bool FootDown(int32_t frame, int32_t setFirst, const int32_t (&steps)[2]) {
+    return frame == setFirst + steps[0] || frame == setFirst + steps[1];
+}
+}  // namespace
 
 Hero::Hero(int32_t x, int32_t y, int32_t w, int32_t h, float speed, int32_t jumpPower)
     : Actor(x, y, w, h, speed, jumpPower) {}
@@ -35,14 +43,14 @@ void Hero::startJump(const TickInput& input) {
         jumpArmed = false;
         airTicks = 0;
         airDrop = 0;
-        frame = 19;
+        frame = kHeroRise.first;
     }
 }
 
 void Hero::riseAndFall(const LevelMap* levelMap, Box* const* boxes, int32_t tick) {
     if (jumping) {
         riseStep(levelMap, boxes);
-        if (tick % 3 == 0 && frame < 26) frame += 1;
+        if (tick % 3 == 0 && frame < kHeroRise.last()) frame += 1;
     }
 
     falling = !(climbing || jumping);
@@ -52,15 +60,17 @@ void Hero::riseAndFall(const LevelMap* levelMap, Box* const* boxes, int32_t tick
         const int32_t gap = fallStep(levelMap, boxes);
         if (gap > 30) {
             showsFall = true;
-            if (frame < 27) frame = 27;
+            if (frame < kHeroFall.first) frame = kHeroFall.first;
             if (tick % 12 == 0) {
                 frame += 1;
-                if (frame > 30) frame = 29;
+                // The last two falling pictures take turns.
+                if (frame > kHeroFall.last()) frame = kHeroFall.last() - 1;
             }
         }
     }
-    // A short drop keeps falling only while a falling picture is already showing.
-    if (!showsFall && (frame < 27 || frame > 31)) falling = false;
+    // A short drop keeps falling only while a falling picture (or the still crouch after them)
+    // is already showing.
+    if (!showsFall && (frame < kHeroFall.first || frame > kHeroCrouchStill)) falling = false;
 }
 
 void Hero::moveSideways(const TickInput& input, const LevelMap* levelMap, Box* const* boxes) {
@@ -78,7 +88,7 @@ void Hero::moveSideways(const TickInput& input, const LevelMap* levelMap, Box* c
     const int32_t from = left ? 0 : 1;
     if (facing == from) {
         facing = 1 - from;
-        if (!jumping && !falling) frame = crouching ? 32 : 4;
+        if (!jumping && !falling) frame = crouching ? kHeroCrouchWalk.first : kHeroRun.first;
     }
 }
 
@@ -86,29 +96,29 @@ void Hero::animate(int32_t tick) {
     if (walking && !jumping && !falling) {
         if (!crouching) {
             if (tick % 4 == 0) frame += 1;
-            if (frame < 4 || frame > 18) frame = 4;
-            if (frame % 7 == 0) stepSound = true;
+            if (!kHeroRun.holds(frame)) frame = kHeroRun.first;
+            if (FootDown(frame, kHeroRun.first, kHeroRunSteps)) stepSound = true;
         } else {
             if (tick % 3 == 0) frame += 1;
-            if (frame < 32 || frame > 46) frame = 32;
-            if ((frame - 1) % 7 == 0) stepSound = true;
+            if (!kHeroCrouchWalk.holds(frame)) frame = kHeroCrouchWalk.first;
+            if (FootDown(frame, kHeroCrouch.first, kHeroCrouchSteps)) stepSound = true;
         }
     }
 
     if (!jumping && !falling && !walking && !hurt) {
         if (!crouching) {
             if (tick % 20 == 0) frame += 1;
-            if (frame > 3) frame = 0;
+            if (frame > kHeroStand.last()) frame = kHeroStand.first;
         } else {
-            frame = 31;
+            frame = kHeroCrouchStill;
         }
     }
 }
 
 void Hero::sufferHurt(int32_t tick) {
     if (hurt) {
-        if (frame != 47) hitSound = true;
-        frame = 47;
+        if (frame != kHeroHurt) hitSound = true;
+        frame = kHeroHurt;
     } else {
         lastUnhurtTick = tick;
     }

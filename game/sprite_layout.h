@@ -53,6 +53,18 @@ inline constexpr FrameRun kHeroRun{kHeroStand.last() + 1, 15};
 inline constexpr FrameRun kHeroJump{kHeroRun.last() + 1, 12};
 inline constexpr FrameRun kHeroCrouch{kHeroJump.last() + 1, 17};
 inline constexpr int32_t kHeroFrames = kHeroCrouch.last() + 1;
+// Within those: the jump rises through its first pictures and falls through the rest; the
+// crouch is still in its first, walks in the next and recoils from a hit in its last.
+inline constexpr FrameRun kHeroRise{kHeroJump.first, 8};
+inline constexpr FrameRun kHeroFall{kHeroRise.last() + 1, kHeroJump.count - kHeroRise.count};
+inline constexpr int32_t kHeroCrouchStill = kHeroCrouch.first;
+inline constexpr FrameRun kHeroCrouchWalk{kHeroCrouchStill + 1, 15};
+inline constexpr int32_t kHeroHurt = kHeroCrouchWalk.last() + 1;
+static_assert(kHeroHurt == kHeroCrouch.last(), "the crouch is still, walking, then hurt");
+// The pictures, counted from the run's and the crouch's first, in which a foot strikes the
+// floor: the step sounds there. The near foot strikes first.
+inline constexpr int32_t kHeroRunSteps[] = {3, 10};
+inline constexpr int32_t kHeroCrouchSteps[] = {5, 12};
 
 inline constexpr int32_t kBoxVariants = 2;
 inline constexpr int32_t kDoorFrames = 18;  // the explosion, from the bulging door to the last smoke

@@ -11,6 +11,7 @@
 #include "game/fire_grid.h"
 #include "game/hero.h"
 #include "game/level1.h"
+#include "game/sprite_layout.h"
 #include "input/tick_input.h"
 
 // What one tick did that the world's owner shows or plays.
@@ -48,7 +49,7 @@ public:
 
     Level1 level{0, 0, 2048, 2048, 4, 4};  // 4 x 4 background tiles of 512
     Camera camera;
-    Hero hero{500, 1777, 60, 135, 3.0f, 0};
+    Hero hero{500, 1777, kHeroSprite.bodyWidth, kHeroSprite.bodyHeight, 3.0f, 0};
     FireGrid fire;
     Box* boxes[kBoxSlots] = {};
     ExplodingDoor* doors[kDoorSlots] = {};

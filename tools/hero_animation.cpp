@@ -25,7 +25,7 @@ HeroPose HeroAnimation::stay(int i) {
 
 HeroPose HeroAnimation::run(int i) {
     HeroPose p;
-    float phi = 2 * kPi * (i - 3) / kRun;  // 0 at the near foot's strike
+    float phi = 2 * kPi * (i - kHeroRunSteps[0]) / kRun;  // 0 at the near foot's strike
     auto leg = [](float ph, float& hip, float& knee, float& foot) {
         hip = 25 * std::cos(ph) + 4;
         float swing = std::max(0.0f, -std::sin(ph));
@@ -48,8 +48,8 @@ HeroPose HeroAnimation::run(int i) {
 HeroPose HeroAnimation::jump(int i) {
     HeroPose p;
     p.grounded = false;
-    if (i < 8) {
-        float t = i / 7.0f;  // tucking more as he rises
+    if (i < kHeroRise.count) {
+        float t = i / static_cast<float>(kHeroRise.count - 1);  // tucking more as he rises
         p.hipY = 92 + 8 * t;
         p.lean = 8 + 6 * t;
         p.headTilt = -6;
@@ -65,7 +65,7 @@ HeroPose HeroAnimation::jump(int i) {
         p.farElbow = 95;
         p.hipX = 40;
     } else {
-        float w = std::sin((i - 8) * kPi / 2);  // arms flail a little
+        float w = std::sin((i - kHeroRise.count) * kPi / 2);  // arms flail a little
         p.hipY = 90;
         p.lean = -2;
         p.headTilt = 6;
@@ -88,7 +88,7 @@ HeroPose HeroAnimation::couch(int i) {
     p.hipX = 30;
     p.lean = 60;
     p.headTilt = -48;
-    if (i == 16) {  // hurt: thrown back, arms up before the face
+    if (i == kHeroHurt - kHeroCrouch.first) {  // hurt: thrown back, arms up before the face
         p.hipX = 42;
         p.lean = -14;
         p.headTilt = -14;
@@ -102,7 +102,7 @@ HeroPose HeroAnimation::couch(int i) {
         p.farElbow = 110;
         return p;
     }
-    if (i == 0) {
+    if (i == kHeroCrouchStill - kHeroCrouch.first) {
         p.nearHip = 80;
         p.nearKnee = 140;
         p.farHip = 70;
@@ -113,7 +113,7 @@ HeroPose HeroAnimation::couch(int i) {
         p.farElbow = 40;
         return p;
     }
-    float phi = 2 * kPi * (i - 5) / 15.0f;  // feet down in 05 and 12
+    float phi = 2 * kPi * (i - kHeroCrouchSteps[0]) / static_cast<float>(kHeroCrouchWalk.count);
     auto leg = [](float ph, float& hip, float& knee, float& foot) {
         float swing = std::max(0.0f, -std::sin(ph));
         hip = 74 + 16 * std::cos(ph);
