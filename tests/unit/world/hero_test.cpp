@@ -7,28 +7,26 @@
 
 #include "input/tick_input.h"
 #include "game/level1.h"
+#include "game/world.h"
 #include "game/placement.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
+// The hero alone, ticked on the world's level from the world's start, with the world's empty
+// box slots; the doors, debris and fire stay out of it.
 class HeroTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (Box*& box : boxes) box = nullptr;
-    }
-    void TearDown() override { DeleteBoxes(boxes); }
-
-    void Place(int32_t x, int32_t y) { hero = Hero(x, y, 60, 135, 3.0f, 0); }
-    void Tick() { hero.update(keys, &level, boxes, &camera, ++tick); }
+    void Place(int32_t x, int32_t y) { hero = Hero(x, y, hero.body.w, hero.body.h, hero.speed, hero.jumpPower); }
+    void Tick() { hero.update(keys, &world.level, boxes, &world.camera, ++tick); }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick();
     }
 
-    Level1 level{0, 0, 2048, 2048, 4, 4};
-    Box* boxes[kBoxSlots];
-    Camera camera;
-    Hero hero{500, 1777, 60, 135, 3.0f, 0};
+    World world;
+    Hero& hero = world.hero;
+    Box** boxes = world.boxes;
+    const Camera& camera = world.camera;
     TickInput keys;  // held for every tick until changed
     int32_t tick = 0;
 };
