@@ -29,34 +29,38 @@ resume_game() {  # resume_game <what failed>: P, and a tick has drawn a frame wi
 # walked_to <x>: grabs the window to now.png; true once the camera is at x or further right.
 walked_to() { shot now && [ "$(camera_x now)" -le "$1" ]; }
 
-# walk_on <x>: from a pause (its frame in now.png), with Right held, lets the game run in spells
-# until the camera is at x or further right; the camera is found between spells, paused, so the
-# hero walks little further than he must while the fire spreads. Each spell is sized by how far
-# the last one took him, and at most half a second: a machine slow in one spell and quick in the
-# next then takes him at most half a second's walk past x. How long a spell really lasts decides
-# only how many there are.
+# walk_on <x>: from a pause (its frame in now.png), walks the hero right in spells until the
+# camera is at x or further right; the camera is found between spells, paused, so the hero walks
+# little further than he must while the fire spreads. In each spell P resumes, and only once a
+# running frame shows is Right held, for the spell, with P pressed at its end by the same xdotool
+# command: the hero walks for the spell alone, however long the looks between take. Right is let
+# go once the pause shows. Each spell is sized by how far the last one took him (twice as long
+# after one that took him nowhere), and never longer than what is left at his full pace (3 units
+# a tick, at most 100 ticks a second), so a machine that speeds up cannot carry him past x by
+# more than a fifth of a second's walk. How long a spell really lasts decides only how many there
+# are.
 walk_on() {
   local deadline=$((SECONDS + 240)) at spell=0.2 was
   at=$(camera_x now)
   while [ "$at" -gt "$1" ]; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
     resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
-    sleep "$spell"
-    pause_game "P did not pause"
+    xdotool keydown Right sleep "$spell" key p
+    poll 600 shows_paused || fail "P did not pause"
+    xdotool keyup Right
     was=$at
     at=$(camera_x now)
     spell=$(awk -v t="$spell" -v moved="$((was - at))" -v left="$((at - $1))" \
-      'BEGIN { n = moved > 0 ? 0.8 * t * left / moved : 2 * t; if (n > 0.5) n = 0.5; if (n < 0.2) n = 0.2; print n }')
+      'BEGIN { n = moved > 0 ? 0.8 * t * left / moved : 2 * t; cap = left / 300
+               if (n > cap) n = cap; if (n < 0.2) n = 0.2; print n }')
   done
 }
 
-# walk_right_to <x> <what failed>: in a running play-through, Right held across paused spells
-# until the camera is at x or further right; leaves the game paused with Right released.
+# walk_right_to <x> <what failed>: in a running play-through, pauses and walks the hero right in
+# spells until the camera is at x or further right; leaves the game paused with Right released.
 walk_right_to() {
-  xdotool keydown Right
   pause_game "P did not pause"
   walk_on "$1" || fail "$2"
-  xdotool keyup Right
 }
 
 # run_paused <shot>: from a pause, lets the game run with no key held for a few ticks, pauses
@@ -77,9 +81,7 @@ stood_then_walks() {
   cam_1=$(camera_x "$1-1")
   cam_2=$(camera_x "$1-2")
   [ "$cam_1" = "$cam_2" ] || fail "the hero walked on after Right was released $2 (camera x $cam_1 -> $cam_2)"
-  xdotool keydown Right
   walk_on "$((cam_2 - 1))" || fail "the hero could not walk on after Right was released $2"
-  xdotool keyup Right
   cp "$work/now.png" "$work/$1-walked.png"
   cam_3=$(camera_x "$1-walked")
 }
