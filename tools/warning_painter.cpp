@@ -1,3 +1,4 @@
+// The warning in two layers: smoke curling up from the gap under the door, then a flickering glow round its edges.
 #include "tools/warning_painter.h"
 
 #include <algorithm>
