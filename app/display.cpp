@@ -7,6 +7,7 @@
 #include "app/full_screen.h"
 #include "gfx/picture_limit.h"
 #include "input/letterbox.h"
+#include "input/view_size.h"
 #include "platform/swap_interval.h"
 
 void InitDisplay(int mode) {
@@ -17,7 +18,7 @@ void InitDisplay(int mode) {
         mode = 0;
     }
     if (mode == 0) {
-        glutInitWindowSize(800, 600);
+        glutInitWindowSize(kViewWidth, kViewHeight);
         glutInitWindowPosition(0, 0);
         glutCreateWindow("Velmor");
     }
@@ -31,11 +32,11 @@ void ResizeView(int width, int height) {
         glViewport(box.x, box.y, box.width, box.height);
     } else {
         glViewport(0, 0, width, height);
-        glutReshapeWindow(800, 600);
+        glutReshapeWindow(kViewWidth, kViewHeight);
     }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, 800, 0, 600, -1, 1);
+    glOrtho(0, kViewWidth, 0, kViewHeight, -1, 1);
 }
 
 void InitGLState() {

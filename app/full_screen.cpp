@@ -6,10 +6,11 @@
 
 #include "input/input_state.h"
 #include "input/letterbox.h"
+#include "input/view_size.h"
 
 namespace {
 bool fullScreen = false;
-int windowWidth = 800, windowHeight = 600;
+int windowWidth = kViewWidth, windowHeight = kViewHeight;
 
 void MapPointer(int* x, int* y) {
     if (fullScreen) WindowToView(FitLetterbox(windowWidth, windowHeight), windowHeight, x, y);

@@ -1,6 +1,8 @@
 // The dead-zone follow and the clamps to the level's bounds.
 #include "game/camera.h"
 
+#include "input/view_size.h"
+
 Camera::Camera() : x(0.0f), y(0.0f) {}
 
 void Camera::follow(Rect body, const LevelMap& levelMap) {
@@ -15,7 +17,7 @@ void Camera::follow(Rect body, const LevelMap& levelMap) {
 
     // The clamps use the size alone, the level lying at the origin.
     if (static_cast<float>(bounds.x) < x) x = static_cast<float>(bounds.x);
-    if (static_cast<float>(800 - bounds.w) > x) x = static_cast<float>(800 - bounds.w);
+    if (static_cast<float>(kViewWidth - bounds.w) > x) x = static_cast<float>(kViewWidth - bounds.w);
     if (static_cast<float>(bounds.y) < y) y = static_cast<float>(bounds.y);
-    if (static_cast<float>(600 - bounds.h) > y) y = static_cast<float>(600 - bounds.h);
+    if (static_cast<float>(kViewHeight - bounds.h) > y) y = static_cast<float>(kViewHeight - bounds.h);
 }

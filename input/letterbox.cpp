@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kViewWidth = 800, kViewHeight = 600;
-}  // namespace
+#include "input/view_size.h"
 
 Letterbox FitLetterbox(int windowWidth, int windowHeight) {
     Letterbox box{0, 0, kViewWidth, kViewHeight};

@@ -2,6 +2,7 @@
 #include "menu/menu_button.h"
 
 #include "input/input_state.h"
+#include "input/view_size.h"
 
 MenuButton::MenuButton(int32_t x, int32_t y, int32_t w, int32_t h) : rect{x, y, w, h}, hovered(false), clicked(false) {}
 
@@ -10,7 +11,7 @@ void MenuButton::update() {
     clicked = false;
     int32_t mx = 0, my = 0;
     MousePosition(&mx, &my);
-    const int32_t fy = 600 - my;
+    const int32_t fy = kViewHeight - my;
     // Every edge counts as inside.
     hovered = mx >= rect.x && mx <= rect.x + rect.w && fy >= rect.y && fy <= rect.y + rect.h;
     // The flag stays set after a release, so pressing elsewhere and releasing here is a click.

@@ -16,6 +16,7 @@
 #include "gfx/picture_loader.h"
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
+#include "input/view_size.h"
 #include "platform/clock.h"
 #include "platform/regular_file.h"
 #include "play/play_options.h"
@@ -143,7 +144,7 @@ void PlayState::buildDisplayLists() {
     flameQuads = buildQuadPair(0, 0, kFlameSprite.width, kFlameSprite.height);
     chunkQuads = buildQuadPair(0, 0, kChunkSprite.width, kChunkSprite.height);
     spotQuads = buildQuadPair(0, 0, kRubbleWidth, kRubbleHeight);
-    screenQuads = buildQuadPair(0, 0, 800, 600);
+    screenQuads = buildQuadPair(0, 0, kViewWidth, kViewHeight);
 }
 
 unsigned int PlayState::buildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -10,6 +10,7 @@
 #include "game/level1.h"
 #include "gfx/replace_program.h"
 #include "gfx/trim_scissor.h"
+#include "input/view_size.h"
 #include "play/play_options.h"
 
 void PlayState::draw() {
@@ -58,7 +59,7 @@ void PlayState::drawBackground(const ReplaceProgram* program) {
             // its texture switch and vertex work. A unit of margin keeps rounding on the safe side.
             const float x = cameraX + 512.0f * static_cast<float>(column),
                         y = cameraY + 512.0f * static_cast<float>(row);
-            if (x + 512.0f < -1.0f || x > 801.0f || y + 512.0f < -1.0f || y > 601.0f) continue;
+            if (x + 512.0f < -1.0f || x > kViewWidth + 1.0f || y + 512.0f < -1.0f || y > kViewHeight + 1.0f) continue;
             const int32_t tile = row * columns + column;
             const unsigned int texture = textures[kFirstTileSlot + tile];
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -196,7 +197,7 @@ bool PlayState::flameOutOfView(const Flame* flame) const {
     const float y = world.camera.getY() + static_cast<float>(FlameQuadY(flame));
     const float w = static_cast<float>(kFlameSprite.width) * flame->scale,
                 h = static_cast<float>(kFlameSprite.height) * flame->scale;
-    return x + w < -1.0f || x > 801.0f || y + h < -1.0f || y > 601.0f;
+    return x + w < -1.0f || x > kViewWidth + 1.0f || y + h < -1.0f || y > kViewHeight + 1.0f;
 }
 
 void PlayState::drawFlame(const Flame* flame) {
@@ -214,7 +215,7 @@ void PlayState::drawFlame(const Flame* flame) {
     if (texture != 0 && flameAlphaTexture[flame->frame] == texture) {
         // The projection maps the 800 x 600 play area onto the viewport.
         glGetIntegerv(GL_VIEWPORT, view);
-        const double sx = view[2] / 800.0, sy = view[3] / 600.0;
+        const double sx = view[2] / static_cast<double>(kViewWidth), sy = view[3] / static_cast<double>(kViewHeight);
         const WindowQuad quad{view[0] + (world.camera.getX() + x) * sx, view[1] + (world.camera.getY() + y) * sy,
                               static_cast<double>(kFlameSprite.width) * flame->scale * sx,
                               static_cast<double>(kFlameSprite.height) * flame->scale * sy};
