@@ -154,7 +154,7 @@ public:
     // "PAUSED" in the game's font over the frame, in screen coordinates.
     void drawPausedBanner();
 
-    // The texture name in picture slot 0..105, or the chunk in sound slot 106..109.
+    // The texture name in a picture slot, below kTextureSlots, or the chunk in a sound slot.
     unsigned int texture(int slot) const { return textures[slot]; }
     Mix_Chunk* chunk(int slot) const { return chunks[slot - kFirstSoundSlot]; }
 
