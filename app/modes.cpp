@@ -6,6 +6,8 @@
 #include "app/demo_session.h"
 #include "app/play_pause.h"
 #include "app/step_commands.h"
+#include "game/hero.h"
+#include "input/command_keys.h"
 #include "input/input_state.h"
 #include "input/key_codes.h"
 #include "input/tick_input.h"
@@ -65,6 +67,8 @@ void StartPlay() {
 
 void OnIdle() {
     const StepCommands step = TakeStepCommands();
+    // A press read in this step belongs to the mode it was made in.
+    const bool wasPlaying = playActive;
     if (menuActive) {
         currentMenu->update();
         currentMenu->takeCommands(step.commands);
@@ -78,8 +82,10 @@ void OnIdle() {
 
     // A play-through created here gets its first tick in the next call.
     if (menuActive && currentMenu->wantsNewGame()) StartPlay();
-    // Esc still held from the call that started the play-through sends the player straight back.
-    if (playActive && (IsKeyDown(kKeyEsc) || step.padBack)) {
+    // Esc still held from the call that started the play-through sends the player straight back;
+    // a tap that began and ended since the last step counts as well.
+    const bool leave = IsKeyDown(kKeyEsc) || step.padBack || (wasPlaying && (step.commands & kCommandLeave));
+    if (playActive && leave) {
         if (demoSession) demoSession->playLeft(*currentPlay);
         menuActive = true;
         playActive = false;
@@ -88,6 +94,15 @@ void OnIdle() {
         currentPlay = nullptr;
         currentMenu = new MainMenu();
         currentMenu->assistSwitch.setOn(playOptions.assist);
+    }
+    // Enter on an end screen plays again at once, with the same options.
+    if (playActive && wasPlaying && (step.commands & kCommandStart) && currentPlay->world.ended()) {
+        if (demoSession) demoSession->playLeft(*currentPlay);
+        delete currentPlay;
+        currentPlay = nullptr;
+        EndPause();
+        currentPlay = new PlayState();
+        if (demoSession) demoSession->playStarted(*currentPlay);
     }
     // A fresh menu starts with its requests clear, so it never exits here.
     if (menuActive && currentMenu->wantsExit()) {

@@ -17,6 +17,7 @@ int CharacterIndex(unsigned char key) {
     if (lower == kLetterQuit) return 2;
     if (key == kKeyEnter) return 3;
     if (lower == kLetterAssist) return 5;
+    if (key == kKeyEsc) return 6;
     return -1;
 }
 

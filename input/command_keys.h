@@ -1,5 +1,5 @@
-// The keys that act once per press (pause, mute, quit, start, full screen, assist), known by the
-// callback that reported them: a special key that shares a table entry with one of their
+// The keys that act once per press (pause, mute, quit, start, full screen, assist, leave), known
+// by the callback that reported them: a special key that shares a table entry with one of their
 // letters (Shift, Ctrl, Alt and Num Lock share 109 to 117 with "m" to "u") never counts.
 #pragma once
 
@@ -11,6 +11,7 @@ enum Command : unsigned {
     kCommandStart = 1u << 3,  // Enter
     kCommandFullScreen = 1u << 4,  // F11
     kCommandAssist = 1u << 5,  // A: the menu's assist switch
+    kCommandLeave = 1u << 6,  // Esc: a tap too short to be seen held still counts
 };
 
 class CommandKeys {
@@ -34,7 +35,7 @@ private:
         bool downSeen = false;  // a down event since the last take
         bool heldAtTake = false;  // held when the last take looked
     };
-    static constexpr int kCount = 6;
+    static constexpr int kCount = 7;
     void down(int index);
     void up(int index);
 

@@ -139,6 +139,67 @@ TEST_F(ModesTest, EscHeldWhileClickingNewKeepsThePlayerInTheMenu) {
     ExpectPlay();
 }
 
+// A tap that begins and ends between two steps is never seen held; it leaves all the same, in
+// play, paused or on an end screen, and means nothing in the menu.
+TEST_F(ModesTest, AnEscTapBetweenTwoStepsLeavesThePlayThrough) {
+    auto tapEsc = [] {
+        OnKeyDown(kEsc, 0, 0);
+        OnKeyUp(kEsc, 0, 0);
+    };
+    tapEsc();
+    OnIdle();
+    ExpectMenu();
+    for (int ending = 0; ending < 3; ++ending) {
+        SCOPED_TRACE(ending == 0 ? "in play" : ending == 1 ? "paused" : "game over");
+        OnKeyDown('\r', 0, 0);
+        OnKeyUp('\r', 0, 0);
+        OnIdle();
+        OnIdle();
+        ExpectPlay();
+        if (ending == 1) {
+            OnKeyDown('p', 0, 0);
+            OnKeyUp('p', 0, 0);
+            OnIdle();
+            ASSERT_TRUE(currentPlay->paused);
+        }
+        if (ending == 2) {
+            currentPlay->world.hero.dead = true;
+            OnIdle();
+        }
+        tapEsc();
+        OnIdle();
+        ExpectMenu();
+    }
+}
+
+TEST_F(ModesTest, EnterOnAnEndScreenPlaysAgainAtOnceButNotDuringPlay) {
+    auto tapEnter = [] {
+        OnKeyDown('\r', 0, 0);
+        OnKeyUp('\r', 0, 0);
+    };
+    tapEnter();
+    OnIdle();
+    OnIdle();
+    ExpectPlay();
+    const PlayState* first = currentPlay;
+    tapEnter();
+    OnIdle();
+    EXPECT_EQ(currentPlay, first) << "Enter during play started another";
+    EXPECT_EQ(currentPlay->world.tick, 2);
+    for (int ending = 0; ending < 2; ++ending) {
+        if (ending == 0) currentPlay->world.hero.dead = true;
+        if (ending == 1) currentPlay->world.hero.won = true;
+        OnIdle();
+        tapEnter();
+        OnIdle();
+        ExpectPlay();
+        EXPECT_EQ(currentPlay->world.tick, 0) << "not a fresh play-through";
+        EXPECT_FALSE(currentPlay->world.hero.dead || currentPlay->world.hero.won);
+        OnIdle();
+        EXPECT_EQ(currentPlay->world.tick, 1);
+    }
+}
+
 TEST_F(ModesTest, EnterStartsAPlayThroughAndQQuits) {
     OnKeyDown('\r', 0, 0);
     OnKeyUp('\r', 0, 0);

@@ -60,6 +60,9 @@ TEST_F(CommandKeysTest, PressesPerStep) {
         {"A in either case turns the assist switch, once a press",
          {[&] { tap('a'); }, [] { OnKeyDown('A', 0, 0); }, [] {}, [] { OnKeyUp('A', 0, 0); }},
          {kCommandAssist, kCommandAssist, 0, 0}},
+        {"an Esc tap between two steps still leaves; held, it leaves once",
+         {[&] { tap(27); }, [] { OnKeyDown(27, 0, 0); }, [] {}, [] { OnKeyUp(27, 0, 0); }},
+         {kCommandLeave, kCommandLeave, 0, 0}},
         {"F11 through the special callback",
          {[] {
              OnSpecialDown(kKeyF11, 0, 0);
