@@ -98,9 +98,9 @@ void OnIdle() {
     // Enter on an end screen plays again at once, with the same options.
     if (playActive && wasPlaying && (step.commands & kCommandStart) && currentPlay->world.ended()) {
         if (demoSession) demoSession->playLeft(*currentPlay);
+        EndPause(currentPlay);
         delete currentPlay;
         currentPlay = nullptr;
-        EndPause();
         currentPlay = new PlayState();
         if (demoSession) demoSession->playStarted(*currentPlay);
     }

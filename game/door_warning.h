@@ -17,6 +17,11 @@ public:
 
     // From the tick the door is armed until the tick it bursts (not in that one).
     static bool shows(const ExplodingDoor& door);
+    // The burst can still hurt: it plays and has not hit the hero yet.
+    static bool burstHarms(const ExplodingDoor& door) { return door.exploding && door.harmful; }
+    // The burst's mark flickers through this many pictures, kTicksPerPhase each.
+    static constexpr int kBurstFrames = 4;
+    static int burstFrame(int32_t tick) { return static_cast<int>((tick / kTicksPerPhase) % kBurstFrames); }
     // Ticks left until the burst; only meaningful while the warning shows.
     static int32_t ticksLeft(const ExplodingDoor& door, int32_t tick);
     // 0 while the burst is more than (kStages - 1) * kTicksPerStage ticks off, up to kStages - 1

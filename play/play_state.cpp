@@ -19,6 +19,7 @@
 #include "input/view_size.h"
 #include "platform/clock.h"
 #include "platform/regular_file.h"
+#include "play/assist_cues.h"
 #include "play/play_options.h"
 
 namespace {
@@ -55,7 +56,10 @@ PlayState::PlayState() {
 
     loadTextures();
     assist = playOptions.assist;
-    if (assist) loadWarningTextures();
+    if (assist) {
+        loadWarningTextures();
+        cues = new AssistCues();
+    }
     buildDisplayLists();
     if (soundOn) loadSounds();
     // SDL_mixer's channel calls read its channel table unchecked, and without an audio device
@@ -69,6 +73,8 @@ PlayState::~PlayState() {
     const int tileCount = world.level.getTileColumns() * world.level.getTileRows();
 
     delete font;
+    delete cues;
+    cues = nullptr;
     font = nullptr;
 
     for (const PictureRun& run : kPlayPictures) glDeleteTextures(run.count, &textures[run.firstSlot]);
@@ -188,6 +194,8 @@ void PlayState::update(const TickInput& input) {
     }
     lastTickTime = counterNow;
 
+    // The hint watches the same keys the world is told.
+    if (cues && !world.ended()) cues->noteKeys(input);
     playSounds(world.advance(input));
     glutPostRedisplay();
 }

@@ -15,6 +15,7 @@
 #include "gfx/bitmap_font.h"
 #include "input/tick_input.h"
 
+class AssistCues;
 class Flame;
 class Hero;
 class ReplaceProgram;
@@ -181,6 +182,7 @@ public:
     Mix_Chunk* chunks[kSoundSlots] = {};
     bool assist = false;  // from playOptions at construction
     unsigned int warningTextures[DoorWarning::kFrames] = {};
+    AssistCues* cues = nullptr;  // owned; made with assist on
     // Where each flame picture shows, and the texture it was read for: a slot that holds another
     // texture (a test's) is drawn whole.
     AlphaBounds flameAlpha[kFlameFrames];
@@ -192,6 +194,8 @@ public:
 private:
     void playOnce(int channel, int slot);
     void playSounds(const TickEvents& events);
+    // The cues to draw: none while assist is off.
+    const AssistCues* shownCues() const { return assist ? cues : nullptr; }
     // True when the flame's picture lies wholly off the screen.
     bool flameOutOfView(const Flame* flame) const;
 };

@@ -11,6 +11,7 @@
 #include "gfx/replace_program.h"
 #include "gfx/trim_scissor.h"
 #include "input/view_size.h"
+#include "play/assist_cues.h"
 #include "play/play_options.h"
 
 void PlayState::draw() {
@@ -39,9 +40,12 @@ void PlayState::draw() {
     drawObjects();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
+    const AssistCues* shown = shownCues();
+    if (shown) shown->drawFireGlow(*this);
     glPushMatrix();
     drawHud(&world.hero);
     glPopMatrix();
+    if (shown) shown->drawLabels(*this);
     if (paused) drawPausedBanner();
 
     glFlush();
@@ -83,6 +87,7 @@ void PlayState::drawObjects() {
     glAlphaFunc(GL_GREATER, 0.0f);
     glEnable(GL_ALPHA_TEST);
 
+    const AssistCues* shown = shownCues();
     // Every object starts from the camera matrix, whatever the one before it left.
     glPushMatrix();
     for (const ExplodingDoor* door : world.doors) {
@@ -95,12 +100,22 @@ void PlayState::drawObjects() {
             glPushMatrix();
             drawDoorWarning(door);
         }
+        if (shown) {
+            glPopMatrix();
+            glPushMatrix();
+            shown->drawBurstMark(*this, *door);
+        }
     }
     for (const FallingDebris* point : world.debris) {
         if (!point) continue;
         glPopMatrix();
         glPushMatrix();
         drawDebris(point);
+        if (shown) {
+            glPopMatrix();
+            glPushMatrix();
+            shown->drawDebrisWarning(*this, *point);
+        }
     }
     for (const Box* box : world.boxes) {
         if (!box) continue;
@@ -111,6 +126,15 @@ void PlayState::drawObjects() {
     glPopMatrix();
     glPushMatrix();
     drawHero(&world.hero);
+    // With assist the chunks come in front of the hero, so that one is never hidden behind him.
+    if (shown) {
+        for (const FallingDebris* point : world.debris) {
+            if (!point) continue;
+            glPopMatrix();
+            glPushMatrix();
+            shown->drawChunk(*this, *point);
+        }
+    }
     // Flames go over the hero.
     for (int floor = 0; floor < kFireFloors; ++floor) {
         for (int slot = 0; slot < kFireSlots; ++slot) {
@@ -151,7 +175,7 @@ void PlayState::drawDoor(const ExplodingDoor* door) {
 void PlayState::drawDebris(const FallingDebris* point) {
     const DebrisChunk* piece = point->chunk;
     glPushMatrix();
-    if (piece->falling) {
+    if (piece->falling && !shownCues()) {
         glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
                      static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
         glBindTexture(GL_TEXTURE_2D, textures[kChunkSlot]);

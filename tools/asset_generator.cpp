@@ -10,9 +10,12 @@
 #include <optional>
 #include <set>
 
+#include "game/debris_warning.h"
 #include "game/door_warning.h"
 #include "menu/menu_layout.h"
 #include "tools/building_painter.h"
+#include "tools/burst_mark_painter.h"
+#include "tools/debris_warning_painter.h"
 #include "tools/door_painter.h"
 #include "tools/flame_painter.h"
 #include "tools/font_painter.h"
@@ -133,6 +136,15 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
     for (int i = 0; i < DoorWarning::kFrames; ++i)
         tga(
             Numbered("pic/expdoor/warn/", i, "tga"), [i] { return WarningPainter::paint(i); }, Packing::kRunLength);
+    for (int i = 0; i < DoorWarning::kBurstFrames; ++i)
+        tga(
+            Numbered("pic/expdoor/hot/", i, "tga"), [i] { return BurstMarkPainter::paint(i); }, Packing::kRunLength);
+    for (int i = 0; i < DebrisWarning::kFrames; ++i)
+        tga(
+            Numbered("pic/wall/dust/", i, "tga"), [i] { return DebrisWarningPainter::dust(i); }, Packing::kRunLength);
+    for (int i = 0; i < DebrisWarning::kMarkFrames; ++i)
+        tga(
+            Numbered("pic/wall/mark/", i, "tga"), [i] { return DebrisWarningPainter::mark(i); }, Packing::kRaw);
     for (int i = 0; i < FlamePainter::kFrames; ++i)
         tga(
             Numbered("pic/flame/", i, "tga"), [i] { return FlamePainter::paint(i); }, Packing::kRunLength);

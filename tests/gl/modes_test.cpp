@@ -143,8 +143,8 @@ TEST_F(ModesTest, EscHeldWhileClickingNewKeepsThePlayerInTheMenu) {
 // play, paused or on an end screen, and means nothing in the menu.
 TEST_F(ModesTest, AnEscTapBetweenTwoStepsLeavesThePlayThrough) {
     auto tapEsc = [] {
-        OnKeyDown(kEsc, 0, 0);
-        OnKeyUp(kEsc, 0, 0);
+        OnKeyDown(kKeyEsc, 0, 0);
+        OnKeyUp(kKeyEsc, 0, 0);
     };
     tapEsc();
     OnIdle();

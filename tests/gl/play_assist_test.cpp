@@ -1,5 +1,6 @@
 // Assist mode in a real PlayState: the warning lands on an armed door's place only, grows as the
-// burst nears, and drawing it changes nothing in the play-through.
+// burst nears, a burst stays marked while it can hurt, and drawing it changes nothing in the
+// play-through.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -116,9 +117,13 @@ TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
     armed.triggerTick = play->world.tick - armed.delay + 1;  // one tick before the burst
     const Look plainEnd = look(false, "warning-off-end");
     const Look end = look(true, "warning-end");
-    armed.exploding = true;  // the burst replaces the warning
+    armed.exploding = true;  // the burst replaces the warning with its own mark while it can hurt
+    armed.frame = 17;  // the last picture: thin smoke that looks burnt out without the mark
     const Look burst = look(true, "warning-burst");
     const Look plainBurst = look(false, "warning-burst-off");
+    armed.harmful = false;  // it hit the hero: harmless for the rest of the burst
+    const Look spent = look(true, "warning-burst-spent");
+    const Look plainSpent = look(false, "warning-burst-spent-off");
 
     const int area = 80 * 160;
     const int startChange = Changed(plainStart.armed, start.armed);
@@ -131,7 +136,11 @@ TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
     EXPECT_EQ(Changed(plainStart.burnt, start.burnt), 0) << "a burnt door warns";
     EXPECT_EQ(Changed(plainEnd.intact, end.intact), 0);
     EXPECT_EQ(Changed(plainEnd.burnt, end.burnt), 0);
-    EXPECT_EQ(Changed(plainBurst.armed, burst.armed), 0) << "the warning still shows over the burst";
+    const int burstChange = Changed(plainBurst.armed, burst.armed);
+    std::printf("a burst that can hurt is marked on %d pixels\n", burstChange);
+    EXPECT_GT(burstChange, area / 10) << "a burst that can still hurt looks like a harmless one";
+    EXPECT_EQ(Changed(plainSpent.armed, spent.armed), 0) << "a burst that can no longer hurt is still marked";
+    EXPECT_EQ(Changed(plainSpent.armed, plainBurst.armed), 0);
 }
 
 TEST_F(AssistTest, WithoutAssistNoWarningPictureIsLoaded) {
