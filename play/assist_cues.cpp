@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "game/assist_layout.h"
 #include "game/camera.h"
 #include "game/fire_behind.h"
 #include "game/hero.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr PictureRun kBurstPictures = {0, DoorWarning::kBurstFrames, "pic/expdoor/hot/%02d.tga"};
 constexpr PictureRun kDustPictures = {0, DebrisWarning::kFrames, "pic/wall/dust/%02d.tga"};
 constexpr PictureRun kMarkPictures = {0, DebrisWarning::kMarkFrames, "pic/wall/mark/%02d.tga"};
-// Quads, from the release point (x, y): the dust hangs from the ceiling 14 above it, the mark
-// lies on the floor line 215 below it; both put the chunk's 54 columns at quad x 21..75.
-constexpr int32_t kDustWidth = 96, kDustHeight = 120, kCeilingAbove = 14;
-constexpr int32_t kMarkWidth = 96, kMarkHeight = 24, kMarkFloorY = 8, kFloorBelow = 215;
-constexpr int32_t kColumnLeft = 21;
-
 void LoadRun(const PictureRun& run, unsigned int* names) {
     char path[64];
     for (int i = 0; i < run.count; ++i) {
@@ -54,7 +49,7 @@ AssistCues::AssistCues() {
     LoadRun(kDustPictures, dustTextures);
     LoadRun(kMarkPictures, markTextures);
     dustQuads_ = BuildQuadPair(0, 0, kDustWidth, kDustHeight);
-    markQuads_ = BuildQuadPair(0, 0, kMarkWidth, kMarkHeight);
+    markQuads_ = BuildQuadPair(0, 0, kDebrisMarkWidth, kDebrisMarkHeight);
 }
 
 AssistCues::~AssistCues() {
@@ -73,7 +68,7 @@ void AssistCues::drawBurstMark(const PlayState& play, const ExplodingDoor& door)
     if (!DoorWarning::burstHarms(door)) return;
     const Rect r = door.rect;
     glPushMatrix();
-    glTranslatef(static_cast<float>(r.x - 3), static_cast<float>(r.y - 12), 0);
+    glTranslatef(static_cast<float>(r.x - kDoorSprite.bodyX), static_cast<float>(r.y - kDoorSprite.bodyY), 0);
     glBindTexture(GL_TEXTURE_2D, burstTextures[DoorWarning::burstFrame(play.world.tick)]);
     glCallList(play.doorQuads);
     glPopMatrix();
@@ -83,16 +78,16 @@ void AssistCues::drawDebrisWarning(const PlayState& play, const FallingDebris& p
     const int mark = DebrisWarning::markFrame(point, play.world.tick);
     if (mark >= 0) {
         glPushMatrix();
-        glTranslatef(static_cast<float>(point.x - kColumnLeft), static_cast<float>(point.y - kFloorBelow - kMarkFloorY),
-                     0);
+        glTranslatef(static_cast<float>(point.x - kDebrisCueLeft),
+                     static_cast<float>(point.y - kReleaseAboveFloor - kDebrisMarkFloorY), 0);
         glBindTexture(GL_TEXTURE_2D, markTextures[mark]);
         glCallList(markQuads_);
         glPopMatrix();
     }
     if (DebrisWarning::dustShows(point, play.world.tick)) {
         glPushMatrix();
-        glTranslatef(static_cast<float>(point.x - kColumnLeft),
-                     static_cast<float>(point.y + kCeilingAbove - kDustHeight), 0);
+        glTranslatef(static_cast<float>(point.x - kDebrisCueLeft),
+                     static_cast<float>(point.y + kDustCeilingAbove - kDustHeight), 0);
         glBindTexture(GL_TEXTURE_2D, dustTextures[DebrisWarning::frame(point, play.world.tick)]);
         glCallList(dustQuads_);
         glPopMatrix();
@@ -103,8 +98,9 @@ void AssistCues::drawChunk(const PlayState& play, const FallingDebris& point) co
     const DebrisChunk* piece = point.chunk;
     if (!piece->falling) return;
     glPushMatrix();
-    glTranslatef(static_cast<float>(piece->rect.x - 5), static_cast<float>(piece->rect.y - 8), 0);
-    glBindTexture(GL_TEXTURE_2D, play.texture(104));
+    glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
+                 static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
+    glBindTexture(GL_TEXTURE_2D, play.texture(kChunkSlot));
     glCallList(play.chunkQuads);
     glPopMatrix();
 }
@@ -149,14 +145,14 @@ void AssistCues::drawLabels(const PlayState& play) const {
     glLoadIdentity();
     glEnable(GL_BLEND);
     // Right of the health bar, in the bar's shade.
-    Darken(110, 0, 190, 40, 0.3f);
-    glBindTexture(GL_TEXTURE_2D, play.texture(66));
+    Darken(kHealthBarWidth, 0, kHealthBarWidth + 80, kHealthBarHeight, 0.3f);
+    glBindTexture(GL_TEXTURE_2D, play.texture(kFontSlot));
     glColor4f(1.0f, 0.78f, 0.35f, 1);
     play.font->drawText("ASSIST", 108, 12, 1.0f);
     glColor4f(1, 1, 1, 1);
     if (hintShows_ && !play.world.ended()) {
         Darken(180, 500, 620, 590, 0.2f);
-        glBindTexture(GL_TEXTURE_2D, play.texture(66));
+        glBindTexture(GL_TEXTURE_2D, play.texture(kFontSlot));
         // The way down starts to the right, away from the fire behind the hero.
         play.font->drawText("RUN RIGHT  >>>", 230, 556, 2.0f);
         play.font->drawText("Left/Right run  Up jump  Down crouch", 200, 530, 1.0f);

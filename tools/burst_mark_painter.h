@@ -2,12 +2,13 @@
 // the door at quad (3..78, 12..147) as in the explosion pictures. A hot red rim round the
 // doorway with sparks along it; the pictures loop its flicker.
 #pragma once
+#include "game/sprite_layout.h"
 #include "tools/canvas.h"
 
 class BurstMarkPainter {
 public:
     static constexpr int kWidth = 128, kHeight = 256;
-    static constexpr float kQuadWidth = 80, kQuadHeight = 160;
+    static constexpr float kQuadWidth = kDoorSprite.width, kQuadHeight = kDoorSprite.height;
 
     static Canvas paint(int frame);
 };

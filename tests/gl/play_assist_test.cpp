@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/debris_warning.h"
 #include "game/door_places.h"
 #include "game/door_warning.h"
+#include "game/fire_behind.h"
 #include "game/hero.h"
 #include "game/placement.h"
 #include "play/play_options.h"
@@ -152,7 +154,7 @@ TEST_F(AssistTest, WithoutAssistNoWarningPictureIsLoaded) {
 
 // One held-key bit per arrow, in the order LEFT, UP, RIGHT, DOWN.
 // The assisted player's keys, recorded through a drawn play-through with assist on, replayed
-// with assist off: the warnings draw nothing from rand() and touch no rule.
+// with assist off: the warnings and the other cues draw nothing from rand() and touch no rule.
 TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist) {
     constexpr uint32_t kSeed = 5;
     constexpr int32_t kTickLimit = 20000;
@@ -173,7 +175,7 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
     testworld::AssistPlayer player;
     std::vector<TickInput> pressed;
     std::vector<bool> drawn;
-    int warningsSeen = 0;
+    int warningsSeen = 0, burstsSeen = 0, dustSeen = 0, glowSeen = 0;
     while (!play->world.hero.dead && !play->world.hero.won && play->world.tick < kTickLimit) {
         keys = player.press(play->world.hero, play->world.doors, play->world.boxes, play->world.debris,
                             play->world.fire, play->world.tick);
@@ -191,9 +193,21 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
             }
         }
         warningsSeen += warnings;
-        // Software GL is slow: every fourth frame with a warning up is enough to draw its pictures.
+        // The other cues: a burst that can hurt, dust over a release point, the fire's glow.
+        int bursts = 0, dust = 0;
+        for (const ExplodingDoor* door : play->world.doors) bursts += door && DoorWarning::burstHarms(*door);
+        for (const FallingDebris* point : play->world.debris) {
+            dust += point && DebrisWarning::dustShows(*point, play->world.tick);
+        }
+        const bool glow = FireBehind::Of(play->world.fire, play->world.hero.hitRect).shows;
+        burstsSeen += bursts;
+        dustSeen += dust;
+        glowSeen += glow;
+        // Software GL is slow: every fourth frame with a door's cue up, and every 32nd with
+        // another, is enough to draw their pictures.
         const bool saving = std::getenv("VELMOR_ASSIST_SHOTS") && !shot.empty();
-        drawn.push_back((warnings > 0 && play->world.tick % 4 == 0) || saving);
+        drawn.push_back(((warnings > 0 || bursts > 0) && play->world.tick % 4 == 0) ||
+                        ((dust > 0 || glow) && play->world.tick % 32 == 0) || saving);
         if (drawn.back()) play->draw();
         if (saving) SaveShot(shot.c_str());
     }
@@ -202,6 +216,9 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
     play = nullptr;
     ASSERT_TRUE(assisted.won || assisted.dead) << "no end after " << kTickLimit << " ticks";
     EXPECT_GT(warningsSeen, 0) << "the replay never passes an armed door";
+    EXPECT_GT(burstsSeen, 0) << "the replay never sees a burst that can hurt";
+    EXPECT_GT(dustSeen, 0) << "the replay never sees dust over a release point";
+    EXPECT_GT(glowSeen, 0) << "the replay never has the fire close behind";
 
     ScriptedClock::Install(kSeed);
     playOptions.assist = false;
