@@ -13,6 +13,7 @@
 #include "gfx/bitmap_font.h"
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
+#include "input/view_size.h"
 #include "play/play_state.h"
 
 namespace {
@@ -114,8 +115,9 @@ void AssistCues::drawFireGlow(const PlayState& play) const {
     const float flicker = 0.06f * std::sin(static_cast<float>(play.world.tick) * 0.21f);
     const float width = 24.0f + 190.0f * k;
     const float alpha = std::fmin(0.2f + 0.6f * k + flicker, 0.9f);
-    const float edge = fire.fromLeft ? 0.0f : 800.0f;
-    const float inner = fire.fromLeft ? width : 800.0f - width;
+    const float view = static_cast<float>(kViewWidth), top = static_cast<float>(kViewHeight);
+    const float edge = fire.fromLeft ? 0.0f : view;
+    const float inner = fire.fromLeft ? width : view - width;
     glPushMatrix();
     glLoadIdentity();
     glEnable(GL_BLEND);
@@ -129,9 +131,9 @@ void AssistCues::drawFireGlow(const PlayState& play) const {
     glVertex2f(left, 0);
     glColor4f(1.0f, 0.32f, 0.05f, rightAlpha);
     glVertex2f(right, 0);
-    glVertex2f(right, 600);
+    glVertex2f(right, top);
     glColor4f(1.0f, 0.32f, 0.05f, leftAlpha);
-    glVertex2f(left, 600);
+    glVertex2f(left, top);
     glEnd();
     glColor4f(1, 1, 1, 1);
     glEnable(GL_TEXTURE_2D);
