@@ -72,7 +72,10 @@ int main(int argc, char** argv) {
     InitGLState();
     // Before the menu: the first play frame's shaders are built while the player still chooses.
     WarmUpPlayRenderer();
-    InitAudio();  // without a device the game runs silently
+    if (!InitAudio()) {
+        std::fputs("velmor: no sound device could be opened; playing without sound\n", stderr);
+        std::fflush(stderr);
+    }
     OpenGamepad();
     currentMenu = new MainMenu();
     currentMenu->assistSwitch.setOn(playOptions.assist);
