@@ -1,4 +1,4 @@
-// Writes the fuzzers' seed corpora: small valid TGA, JPEG and BMP files of every kind the readers decode.
+// Writes the fuzzers' seed corpora: small valid TGA, JPEG, BMP and WAV files of every kind the readers take.
 #include <cstdio>
 #include <string>
 
@@ -71,17 +71,31 @@ bool WriteBmpSeeds(const std::string& dir) {
            Write(dir, "mono1.bmp", testpictures::Bmp(9, 2, 1, palette2, Plain(4, 2, 1)));
 }
 
+// The game's own format, the others the check lets through, and chunks around the format.
+bool WriteWavSeeds(const std::string& dir) {
+    using testpictures::Wav;
+    using testpictures::WavChunk;
+    using testpictures::WavFormat;
+    return Write(dir, "stereo16.wav", testpictures::PcmWav(2, 22050, 16, Plain(64, 1, 4))) &&
+           Write(dir, "mono8.wav", testpictures::PcmWav(1, 8000, 8, Plain(33, 1, 1))) &&
+           Write(dir, "high_rate.wav", testpictures::PcmWav(2, 96000, 8, Plain(40, 1, 2))) &&
+           Write(dir, "with_chunks.wav",
+                 Wav(WavChunk("LIST", Plain(5, 1, 1)) + WavChunk("fmt ", WavFormat(1, 1, 44100, 16)) +
+                     WavChunk("fact", Plain(4, 1, 1)) + WavChunk("data", Plain(21, 1, 2))));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s tga|jpg|bmp <folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s tga|jpg|bmp|wav <folder>\n", argv[0]);
         return 2;
     }
     const std::string kind = argv[1];
     const std::string dir = argv[2];
     if (kind == "jpg") return WriteJpegSeeds(dir) ? 0 : 1;
     if (kind == "bmp") return WriteBmpSeeds(dir) ? 0 : 1;
+    if (kind == "wav") return WriteWavSeeds(dir) ? 0 : 1;
     Bytes colourMapped = Header(2, 3, 2, 24);
     colourMapped[1] = 1;  // colour map present: 2 entries of 24 bits
     colourMapped[5] = 2;

@@ -18,25 +18,13 @@
 #include "gfx/texture.h"
 #include "input/view_size.h"
 #include "platform/clock.h"
-#include "platform/regular_file.h"
 #include "play/assist_cues.h"
 #include "play/play_options.h"
+#include "play/sound_loader.h"
 
 namespace {
 
 constexpr double kTickMilliseconds = 10.0;
-
-// A FIFO in place of a sound would block SDL's own open for ever.
-Mix_Chunk* LoadSound(const char* path) {
-    FILE* file = OpenRegularStream(path);
-    if (!file) return nullptr;
-    SDL_RWops* stream = SDL_RWFromFP(file, 1);
-    if (!stream) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return Mix_LoadWAV_RW(stream, 1);
-}
 
 }  // namespace
 

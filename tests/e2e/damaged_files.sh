@@ -74,12 +74,33 @@ damage_broken_quantisation_table() {
   poke pic/back/level1/00.jpg $((at + 4)) 0f   # table index 15 of 4
 }
 
+# le32 <file> <offset> <value>: a little-endian 32-bit field overwritten.
+le32() {
+  poke "$1" "$2" "$(printf %02x $(($3 & 255)))" "$(printf %02x $((($3 >> 8) & 255)))" \
+       "$(printf %02x $((($3 >> 16) & 255)))" "$(printf %02x $((($3 >> 24) & 255)))"
+}
+# The generated sounds have the 44-byte canonical header: the rate at 24, the data length at 40.
+damage_wav_low_rates() {
+  le32 sfx/fire.wav 24 0
+  le32 sfx/walk.wav 24 1
+  le32 sfx/hit.wav 24 2
+  le32 sfx/explode.wav 24 20
+}
+damage_wav_lies() {
+  le32 sfx/fire.wav 24 30                 # once made 135 MB of the 264 KB loop
+  le32 sfx/walk.wav 24 100000000
+  le32 sfx/hit.wav 40 4294967295          # data past the end of the file
+  poke sfx/explode.wav 20 02              # ADPCM, which SDL_mixer would decode
+}
+
 # row <name> <status> <expected stderr lines...>
 rows=(
   "intact|0|"
   "lying_tga|0|Unable to load TGA File!: pic/GUI/font00.tga;Unable to load TGA File!: pic/hero/stay/00.tga"
   "lying_jpeg|0|Unable to load JPG File!: pic/back/level1/12.jpg;Unable to load JPG File!: pic/back/menuback.jpg"
-  "not_regular|0|Unable to load JPG File!: pic/back/level1/01.jpg;Unable to load TGA File!: pic/GUI/font00.tga;Unable to load TGA File!: pic/box/00.tga;Unable to load TGA File!: pic/flame/00.tga"
+  "not_regular|0|Unable to load JPG File!: pic/back/level1/01.jpg;Unable to load TGA File!: pic/GUI/font00.tga;Unable to load TGA File!: pic/box/00.tga;Unable to load TGA File!: pic/flame/00.tga;Unable to load WAV File!: sfx/fire.wav;Unable to load WAV File!: sfx/walk.wav"
+  "wav_low_rates|0|Unable to load WAV File!: sfx/fire.wav;Unable to load WAV File!: sfx/walk.wav;Unable to load WAV File!: sfx/hit.wav;Unable to load WAV File!: sfx/explode.wav"
+  "wav_lies|0|Unable to load WAV File!: sfx/fire.wav;Unable to load WAV File!: sfx/walk.wav;Unable to load WAV File!: sfx/hit.wav;Unable to load WAV File!: sfx/explode.wav"
   "garbage_jpeg|1|Not a JPEG file: starts with 0x67 0x61;Unable to load JPG File!: pic/back/level1/00.jpg"
   "cut_jpeg|1|Premature end of JPEG file;Invalid JPEG file structure: missing SOS marker;Unable to load JPG File!: pic/back/level1/00.jpg"
   "broken_quantisation_table|1|Bogus DQT index 15;Unable to load JPG File!: pic/back/level1/00.jpg"

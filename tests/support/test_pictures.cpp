@@ -27,7 +27,9 @@ Bytes operator+(Bytes a, const Bytes& b) {
     return a;
 }
 
-Bytes Jpeg(int width, int height, int components, const Bytes& rows, int quality) {
+namespace {
+
+Bytes Compress(int width, int height, int components, const Bytes& rows, int quality, bool progressive) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr jerr;
     cinfo.err = jpeg_std_error(&jerr);
@@ -42,6 +44,7 @@ Bytes Jpeg(int width, int height, int components, const Bytes& rows, int quality
     jpeg_set_defaults(&cinfo);
     if (components != 1 && components != 3) jpeg_set_colorspace(&cinfo, JCS_UNKNOWN);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     const size_t stride = static_cast<size_t>(width) * components;
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -53,6 +56,16 @@ Bytes Jpeg(int width, int height, int components, const Bytes& rows, int quality
     Bytes file(out, out + outSize);
     std::free(out);
     return file;
+}
+
+}  // namespace
+
+Bytes Jpeg(int width, int height, int components, const Bytes& rows, int quality) {
+    return Compress(width, height, components, rows, quality, false);
+}
+
+Bytes ProgressiveJpeg(int width, int height, int components, const Bytes& rows, int quality) {
+    return Compress(width, height, components, rows, quality, true);
 }
 
 Bytes TgaHeader(int type, int width, int height, int depth, int idLength, int descriptor) {
@@ -88,6 +101,36 @@ Bytes Bmp(int width, int height, int bits, const Bytes& palette, const Bytes& ro
     b.insert(b.end(), palette.begin(), palette.end());
     b.insert(b.end(), rows.begin(), rows.end());
     return b;
+}
+
+Bytes WavChunk(const char* tag, const Bytes& body) {
+    Bytes chunk(tag, tag + 4);
+    Put32(&chunk, static_cast<uint32_t>(body.size()));
+    chunk = chunk + body;
+    if (body.size() % 2) chunk.push_back(0);
+    return chunk;
+}
+
+Bytes WavFormat(int format, int channels, int rate, int bits) {
+    Bytes body;
+    Put16(&body, static_cast<uint16_t>(format));
+    Put16(&body, static_cast<uint16_t>(channels));
+    Put32(&body, static_cast<uint32_t>(rate));
+    Put32(&body, static_cast<uint32_t>(rate * channels * bits / 8));
+    Put16(&body, static_cast<uint16_t>(channels * bits / 8));
+    Put16(&body, static_cast<uint16_t>(bits));
+    return body;
+}
+
+Bytes Wav(const Bytes& chunks) {
+    Bytes file = {'R', 'I', 'F', 'F'};
+    Put32(&file, static_cast<uint32_t>(4 + chunks.size()));
+    file.insert(file.end(), {'W', 'A', 'V', 'E'});
+    return file + chunks;
+}
+
+Bytes PcmWav(int channels, int rate, int bits, const Bytes& samples) {
+    return Wav(WavChunk("fmt ", WavFormat(1, channels, rate, bits)) + WavChunk("data", samples));
 }
 
 }  // namespace testpictures
