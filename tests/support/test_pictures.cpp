@@ -116,7 +116,7 @@ Bytes WavFormat(int format, int channels, int rate, int bits) {
     Put16(&body, static_cast<uint16_t>(format));
     Put16(&body, static_cast<uint16_t>(channels));
     Put32(&body, static_cast<uint32_t>(rate));
-    Put32(&body, static_cast<uint32_t>(rate * channels * bits / 8));
+    Put32(&body, static_cast<uint32_t>(static_cast<uint64_t>(rate) * channels * bits / 8));
     Put16(&body, static_cast<uint16_t>(channels * bits / 8));
     Put16(&body, static_cast<uint16_t>(bits));
     return body;
