@@ -2,8 +2,11 @@
 // so that the player learns which file is broken.
 #include "gfx/jpg_reader.h"
 
+#include <jerror.h>
+
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -21,11 +24,22 @@ constexpr JDIMENSION kRowsPerCall = 16;
 
 void (*fatalHandler)() = nullptr;
 
+// The usual progressive scripts have about ten scans; a file with thousands of empty ones once
+// kept the decoder busy for minutes, each scan a pass over the whole picture.
+constexpr int kMostScans = 100;
+
 // The standard manager first, so libjpeg's pointer to it is also a pointer to the whole record.
 struct ErrorManager {
     jpeg_error_mgr standard;
     const char* path;
     std::jmp_buf back;
+};
+
+// libjpeg's progress monitor, called at every scan and row of scans while it reads: where the
+// number of scans can be watched as they come.
+struct ScanWatch {
+    jpeg_progress_mgr progress;
+    ErrorManager* errors;
 };
 
 Image* Refuse(const char* path) {
@@ -46,6 +60,11 @@ void CaptureMessage(j_common_ptr cinfo) {
 
 [[noreturn]] void FatalError(j_common_ptr cinfo) {
     ErrorManager* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (cinfo->err->msg_code == JERR_OUT_OF_MEMORY) {
+        // No fault of the file's: it is refused like one too large, and the game goes on.
+        Refuse(errors->path);
+        std::longjmp(errors->back, 1);
+    }
     (*cinfo->err->output_message)(cinfo);
     Refuse(errors->path);
     if (ReaderLog* log = ReaderLog::current()) {
@@ -61,6 +80,17 @@ void CaptureMessage(j_common_ptr cinfo) {
     std::longjmp(errors->back, 1);
 }
 
+[[noreturn]] void RefuseScans(ErrorManager* errors) {
+    Refuse(errors->path);
+    std::longjmp(errors->back, 1);
+}
+
+void WatchScans(j_common_ptr cinfo) {
+    const j_decompress_ptr decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    ScanWatch* watch = reinterpret_cast<ScanWatch*>(cinfo->progress);
+    if (decompress->input_scan_number > kMostScans) RefuseScans(watch->errors);
+}
+
 }  // namespace
 
 void SetJpgFatalHandler(void (*handler)()) { fatalHandler = handler; }
@@ -68,8 +98,7 @@ void SetJpgFatalHandler(void (*handler)()) { fatalHandler = handler; }
 bool DecodeJPG(jpeg_decompress_struct* cinfo, Image* image) {
     jpeg_read_header(cinfo, TRUE);
     // A 53 KB file can declare 65500 x 65500: refuse before libjpeg takes memory for it.
-    const JDIMENSION largest = static_cast<JDIMENSION>(LargestPictureSide());
-    if (cinfo->image_width > largest || cinfo->image_height > largest) {
+    if (!PictureFits(cinfo->image_width, cinfo->image_height)) {
         jpeg_abort_decompress(cinfo);
         return false;
     }
@@ -120,15 +149,19 @@ Image* LoadJPG(const char* path) {
     errors.standard.error_exit = FatalError;
     if (ReaderLog::current()) errors.standard.output_message = CaptureMessage;
     errors.path = path;
+    ScanWatch watch{};
+    watch.progress.progress_monitor = WatchScans;
+    watch.errors = &errors;
     if (setjmp(errors.back)) {
-        // Only a captured fatal error or a handler that returns comes back here; both lines
-        // are already written.
+        // Only a refusal, a captured fatal error or a handler that returns comes back here; its
+        // lines are already written.
         jpeg_destroy_decompress(&cinfo);
         std::fclose(file);
         DestroyImage(image);
         return nullptr;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &watch.progress;
     jpeg_stdio_src(&cinfo, file);
     DecodeJPG(&cinfo, image);
     jpeg_destroy_decompress(&cinfo);

@@ -6,7 +6,8 @@
 #include <jpeglib.h>
 
 // Row 0 is the top row. Null, with one line on stderr, when the path names no regular file that
-// opens, when the frame header declares a side above LargestPictureSide() or when memory runs out.
+// opens, when the frame header declares a size PictureFits refuses, when the file has more scans
+// than any encoder writes (they are counted as libjpeg reads them) or when memory runs out.
 // libjpeg's fatal errors print its message, then the same line naming the file, and end the
 // program with status 1 (see SetJpgFatalHandler).
 Image* LoadJPG(const char* path);
