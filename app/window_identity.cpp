@@ -11,7 +11,9 @@
 
 #include <cstdio>
 
+#include "gfx/picture_limit.h"
 #include "gfx/tga_reader.h"
+#include "platform/regular_file.h"
 
 std::vector<unsigned long> NetWmIcon(int width, int height, int components, const unsigned char* rgba,
                                      bool bottomFirst) {
@@ -33,15 +35,25 @@ std::vector<unsigned long> NetWmIcon(int width, int height, int components, cons
 
 namespace {
 
-// Read without the loaders' "Unable to load" line: a missing icon is no missing picture.
+// Twice the side of the icon the game ships.
+constexpr PictureBound kLargestIcon{128, 128};
+constexpr uint64_t kLargestIconFileBytes = 1 << 20;
+
+// Read without the loaders' "Unable to load" line: a missing icon is no missing picture. Opened
+// as the pictures are, so a FIFO in its place cannot hold up the start.
 std::vector<unsigned long> ReadIcon(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
+    uint64_t size = 0;
+    std::FILE* f = OpenRegularStream(path, &size);
     if (!f) return {};
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    // Room for any TGA of the largest icon, a colour map and an ID included.
+    if (size > kLargestIconFileBytes) {
+        std::fclose(f);
+        return {};
+    }
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
     std::fclose(f);
+    PictureBoundScope bound(kLargestIcon);
     Image* image = DecodeTGA(bytes.data(), bytes.size());
     if (!image) return {};
     // Bit 5 of the descriptor (byte 17) marks rows stored top first.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "gfx/texture.h"
@@ -25,10 +26,12 @@ bool ReadByCaller(const std::string& path) {
     return !std::strstr(p, ".jpg") && !std::strstr(p, ".tga") && std::strstr(p, ".bmp");
 }
 
-void WidenToBgra(Image* image) {
-    if (!image || image->components != 3) return;
+// False, with the picture as it was, when there is no memory for the wider copy.
+bool WidenToBgra(Image* image) {
+    if (!image || image->components != 3) return true;
     const size_t count = static_cast<size_t>(image->width) * static_cast<size_t>(image->height);
-    unsigned char* bgra = new unsigned char[count * 4];
+    unsigned char* bgra = new (std::nothrow) unsigned char[count * 4];
+    if (!bgra) return false;
     const unsigned char* rgb = image->pixels;
     for (size_t i = 0; i < count; ++i) {
         bgra[4 * i] = rgb[3 * i + 2];
@@ -40,14 +43,16 @@ void WidenToBgra(Image* image) {
     image->pixels = bgra;
     image->components = 4;
     image->bgra = true;
+    return true;
 }
 }  // namespace
 
 PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool widenToBgra,
-                             std::vector<bool> measureAlpha)
+                             std::vector<bool> measureAlpha, std::vector<PictureBound> bounds)
     : paths_(std::move(paths)),
       widenToBgra_(widenToBgra),
       measureAlpha_(std::move(measureAlpha)),
+      bounds_(std::move(bounds)),
       results_(paths_.size()) {
     // During the load, pictures and the driver's copies of them come from the heaps, where a
     // worker's next picture takes the pages its last one left. A mapping per picture cost a
@@ -71,6 +76,24 @@ PictureLoader::~PictureLoader() {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
+Image* PictureLoader::read(size_t i, AlphaBounds* bounds) {
+    const char* path = paths_[i].c_str();
+    Image* image;
+    if (i < bounds_.size()) {
+        PictureBoundScope scope(bounds_[i]);
+        image = ReadPicture(path);
+    } else {
+        image = ReadPicture(path);
+    }
+    if (image && measures(i)) *bounds = AlphaBounds(*image);
+    if (widenToBgra_ && !WidenToBgra(image)) {
+        DestroyImage(image);
+        ReaderLog::failure(RefusalText(path), path);
+        return nullptr;
+    }
+    return image;
+}
+
 void PictureLoader::work() {
     for (;;) {
         size_t i;
@@ -81,13 +104,11 @@ void PictureLoader::work() {
         }
         ReaderLog log;
         Image* image = nullptr;
+        AlphaBounds bounds;
         if (!ReadByCaller(paths_[i])) {
             ReaderLog::Capture capture(&log);
-            image = ReadPicture(paths_[i].c_str());
+            image = read(i, &bounds);
         }
-        AlphaBounds bounds;
-        if (image && measures(i)) bounds = AlphaBounds(*image);
-        if (widenToBgra_) WidenToBgra(image);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             results_[i].image = image;
@@ -110,11 +131,7 @@ Image* PictureLoader::take(size_t i, AlphaBounds* bounds) {
         measured = results_[i].bounds;
         log = std::move(results_[i].log);
     }
-    if (ReadByCaller(paths_[i])) {
-        image = ReadPicture(paths_[i].c_str());
-        if (image && measures(i)) measured = AlphaBounds(*image);
-        if (widenToBgra_) WidenToBgra(image);
-    }
+    if (ReadByCaller(paths_[i])) image = read(i, &measured);
     if (bounds && measures(i)) *bounds = measured;
     if (!log.text.empty()) {
         std::fputs(log.text.c_str(), stderr);

@@ -9,6 +9,7 @@
 
 #include "gfx/alpha_bounds.h"
 #include "gfx/image.h"
+#include "gfx/picture_limit.h"
 #include "gfx/reader_log.h"
 
 class PictureLoader {
@@ -18,8 +19,10 @@ public:
     // B, G, R, 255 (bgra set): GL drivers keep RGB textures at four bytes a texel anyway, and
     // llvmpipe stores BGRA rows as they come and samples them on its fastest path. The pictures
     // whose entry in measureAlpha is true also have their AlphaBounds measured on the workers.
+    // Picture i is read within bounds[i] when there is one (PictureBoundScope). A picture that
+    // cannot be widened for want of memory is refused with its reader's line.
     PictureLoader(std::vector<std::string> paths, int threads, bool widenToBgra = false,
-                  std::vector<bool> measureAlpha = {});
+                  std::vector<bool> measureAlpha = {}, std::vector<PictureBound> bounds = {});
     // Waits for the workers; pictures not taken are destroyed.
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
@@ -42,11 +45,14 @@ private:
         ReaderLog log;
     };
     bool measures(size_t i) const { return i < measureAlpha_.size() && measureAlpha_[i]; }
+    // Picture i read, measured and widened as asked, on the calling thread.
+    Image* read(size_t i, AlphaBounds* bounds);
     void work();
 
     std::vector<std::string> paths_;
     bool widenToBgra_;
     std::vector<bool> measureAlpha_;
+    std::vector<PictureBound> bounds_;
     std::vector<Result> results_;
     size_t next_ = 0;  // the next path a worker reads
     bool stopping_ = false;

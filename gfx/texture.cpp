@@ -33,6 +33,14 @@ Image* ReadPicture(const char* path) {
     return nullptr;
 }
 
+const char* RefusalText(const char* path) {
+    if (!path) return nullptr;
+    if (std::strstr(path, ".jpg")) return "Unable to load JPG File!: ";
+    if (std::strstr(path, ".tga")) return "Unable to load TGA File!: ";
+    if (std::strstr(path, ".bmp")) return "Unable to load BMP File!: ";
+    return nullptr;
+}
+
 bool UploadTexture(unsigned int* texture, Image* image) {
     const bool bgra = image->bgra && image->components == 4;
     const GLenum format = bgra ? static_cast<GLenum>(GL_BGRA) : FormatFor(image->components);

@@ -81,8 +81,7 @@ size_t LargestUse(const TgaHeader& h) {
 // Whether a file of fileSize bytes can hold the picture the header declares. Checked before any
 // memory is taken, so an 18-byte file cannot ask for a gigabyte.
 bool FitsInFile(const TgaHeader& h, Layout layout, uint64_t fileSize) {
-    const size_t largest = static_cast<size_t>(LargestPictureSide());
-    if (h.width > largest || h.height > largest) return false;
+    if (!PictureFits(h.width, h.height)) return false;
     const uint64_t pixels = h.width * h.height;
     uint64_t need = PixelOffset(h);
     switch (layout) {

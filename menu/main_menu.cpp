@@ -3,6 +3,7 @@
 
 #include <GL/glut.h>
 
+#include "gfx/picture_limit.h"
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "input/command_keys.h"
@@ -38,10 +39,15 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::loadTextures() {
-    // A missing picture is reported by the loader and leaves its name 0; the menu goes on.
-    LoadTexture(&newTexture, "pic/GUI/btnnew.jpg");
-    LoadTexture(&exitTexture, "pic/GUI/btnexit.jpg");
-    LoadTexture(&glowTexture, "pic/GUI/btnglow.jpg");
+    // A missing picture is reported by the loader and leaves its name 0; the menu goes on. Each
+    // may be twice as wide and high as the one the game ships, as in a play-through.
+    {
+        PictureBoundScope buttons(PictureBound{512, 128});
+        LoadTexture(&newTexture, "pic/GUI/btnnew.jpg");
+        LoadTexture(&exitTexture, "pic/GUI/btnexit.jpg");
+        LoadTexture(&glowTexture, "pic/GUI/btnglow.jpg");
+    }
+    PictureBoundScope background(PictureBound{1024, 1024});
     LoadTexture(&backgroundTexture, "pic/back/menuback.jpg");
 }
 

@@ -96,11 +96,13 @@ void PlayState::loadTextures() {
     std::vector<std::string> paths;
     std::vector<int> slots;
     std::vector<bool> flames;
+    std::vector<PictureBound> bounds;
     char path[64];
     for (const PictureRun& run : kPlayPictures) {
         for (int i = 0; i < run.count; ++i) {
             PicturePath(run, i, path, sizeof path);
             paths.push_back(path);
+            bounds.push_back(run.bound);
             slots.push_back(run.firstSlot + i);
             const int frame = run.firstSlot + i - kFirstFlameSlot;
             flames.push_back(frame >= 0 && frame < kFlameFrames);
@@ -109,7 +111,7 @@ void PlayState::loadTextures() {
     // Other cores decode ahead while this thread uploads, in the same order as one LoadTexture
     // after another, with the same lines on stderr. The flames' alpha is measured there too, for
     // the scissor that trims them.
-    PictureLoader loader(std::move(paths), PlayPictureThreads(), true, flames);
+    PictureLoader loader(std::move(paths), PlayPictureThreads(), true, flames, std::move(bounds));
     for (size_t i = 0; i < slots.size(); ++i) {
         const int frame = slots[i] - kFirstFlameSlot;
         Image* image = loader.take(i, flames[i] ? &flameAlpha[frame] : nullptr);

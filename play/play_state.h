@@ -13,6 +13,7 @@
 #include "game/world.h"
 #include "gfx/alpha_bounds.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/picture_limit.h"
 #include "input/tick_input.h"
 
 class AssistCues;
@@ -44,27 +45,30 @@ constexpr int kExplodeSound = kFirstSoundSlot + 3;  // channel 3
 constexpr int kSoundSlots = 4;
 
 // A run of pictures in consecutive slots: "<pattern>" with the run's index as %02d, or the
-// pattern as it stands for a run of one.
+// pattern as it stands for a run of one. No picture of the run may be larger than bound: twice
+// as wide and twice as high as the largest the game ships for it, room enough for sharper
+// pictures, and a limit on what a replaced file can cost.
 struct PictureRun {
     int firstSlot;
     int count;
     const char* pattern;
+    PictureBound bound;
 };
 
 // Every picture of a play-through, in the order they are loaded; the teardown releases the same runs.
 inline constexpr PictureRun kPlayPictures[] = {
-    {kChunkSlot, 1, "pic/wall/00.tga"},
-    {kRubbleSlot, 1, "pic/wall/01.tga"},
-    {kFirstFlameSlot, kFlameFrames, "pic/flame/%02d.tga"},
-    {kFirstBoxSlot, kBoxVariants, "pic/box/%02d.tga"},
-    {kFirstDoorSlot, kDoorFrames, "pic/expdoor/%02d.tga"},
-    {kFontSlot, 1, kFontPicture},
-    {kHealthSlot, 1, "pic/GUI/health.tga"},
-    {kFirstTileSlot, kTileSlots, "pic/back/level1/%02d.jpg"},
-    {kFirstHeroSlot + kHeroStand.first, kHeroStand.count, "pic/hero/stay/%02d.tga"},
-    {kFirstHeroSlot + kHeroRun.first, kHeroRun.count, "pic/hero/run/%02d.tga"},
-    {kFirstHeroSlot + kHeroJump.first, kHeroJump.count, "pic/hero/jump/%02d.tga"},
-    {kFirstHeroSlot + kHeroCrouch.first, kHeroCrouch.count, "pic/hero/couch/%02d.tga"},
+    {kChunkSlot, 1, "pic/wall/00.tga", {128, 64}},
+    {kRubbleSlot, 1, "pic/wall/01.tga", {256, 128}},
+    {kFirstFlameSlot, kFlameFrames, "pic/flame/%02d.tga", {512, 512}},
+    {kFirstBoxSlot, kBoxVariants, "pic/box/%02d.tga", {256, 256}},
+    {kFirstDoorSlot, kDoorFrames, "pic/expdoor/%02d.tga", {256, 512}},
+    {kFontSlot, 1, kFontPicture, {512, 512}},
+    {kHealthSlot, 1, "pic/GUI/health.tga", {128, 128}},
+    {kFirstTileSlot, kTileSlots, "pic/back/level1/%02d.jpg", {1024, 1024}},
+    {kFirstHeroSlot + kHeroStand.first, kHeroStand.count, "pic/hero/stay/%02d.tga", {256, 512}},
+    {kFirstHeroSlot + kHeroRun.first, kHeroRun.count, "pic/hero/run/%02d.tga", {256, 512}},
+    {kFirstHeroSlot + kHeroJump.first, kHeroJump.count, "pic/hero/jump/%02d.tga", {256, 512}},
+    {kFirstHeroSlot + kHeroCrouch.first, kHeroCrouch.count, "pic/hero/couch/%02d.tga", {256, 512}},
 };
 
 // The picture slots that hold no picture; every other one belongs to exactly one run.
@@ -98,6 +102,18 @@ static_assert(slotcheck::EachSlotHeldOnce(), "picture runs overlap, or leave a s
 // So a play-through loads this many pictures.
 constexpr int kPlayPictureCount = kTextureSlots - kEmptySlots;
 
+// What the play-through's pictures can take at four bytes a pixel with every one at its bound
+// (114.7 MiB): the most that replaced files can make of them.
+inline constexpr size_t kPlayPictureBudgetBytes = size_t{120} << 20;
+constexpr size_t PlayPicturesAtBound() {
+    size_t bytes = 0;
+    for (const PictureRun& run : kPlayPictures)
+        bytes += static_cast<size_t>(run.count) * static_cast<size_t>(run.bound.width) *
+                 static_cast<size_t>(run.bound.height) * 4;
+    return bytes;
+}
+static_assert(PlayPicturesAtBound() <= kPlayPictureBudgetBytes, "the pictures' bounds exceed their budget");
+
 // What the driver's copies of those pictures take at four bytes a texel (28.7 MiB today), with
 // room to spare: the heap is kept that large before a play-through starts.
 inline constexpr size_t kPlayTextureBytes = size_t{32} << 20;
@@ -110,7 +126,7 @@ int PlayPictureThreads();
 
 // Assist mode's door warnings, loaded only with assist on; their slots count from 0 in
 // PlayState::warningTextures, apart from the game's own table.
-inline constexpr PictureRun kWarningPictures = {0, DoorWarning::kFrames, "pic/expdoor/warn/%02d.tga"};
+inline constexpr PictureRun kWarningPictures = {0, DoorWarning::kFrames, "pic/expdoor/warn/%02d.tga", {256, 512}};
 
 // The file of picture index (0 to count - 1) of a run, written into path.
 void PicturePath(const PictureRun& run, int index, char* path, int size);

@@ -3,11 +3,13 @@
 #include <GL/glut.h>
 
 #include "game/door_warning.h"
+#include "gfx/picture_limit.h"
 #include "gfx/texture.h"
 #include "play/play_state.h"
 
 void PlayState::loadWarningTextures() {
     char path[64];
+    PictureBoundScope scope(kWarningPictures.bound);
     for (int i = 0; i < kWarningPictures.count; ++i) {
         PicturePath(kWarningPictures, i, path, sizeof path);
         LoadTexture(&warningTextures[kWarningPictures.firstSlot + i], path);
