@@ -48,6 +48,20 @@ Bytes HugeFrame(Bytes jpeg) {
     std::abort();
 }
 
+// A 1024 x 1024 progressive JPEG, the largest a tile may be, with its first scan's header
+// repeated 5000 times before the end: once minutes of decoding, now refused at scan 101.
+Bytes ScanBomb(const Bytes& rows) {
+    Bytes jpeg = testpictures::ProgressiveJpeg(1024, 1024, 3, rows, 90);
+    size_t at = 0;
+    while (!(jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA)) ++at;
+    const size_t length = static_cast<size_t>(jpeg[at + 2] << 8 | jpeg[at + 3]);
+    const Bytes header(jpeg.begin() + static_cast<long>(at), jpeg.begin() + static_cast<long>(at + 2 + length));
+    Bytes scans;
+    for (int i = 0; i < 5000; ++i) scans.insert(scans.end(), header.begin(), header.end());
+    jpeg.insert(jpeg.end() - 2, scans.begin(), scans.end());
+    return jpeg;
+}
+
 void Load(benchmark::State& state, Image* (*reader)(const char*), const std::string& path, bool expectImage) {
     for (auto _ : state) {
         Image* image = reader(path.c_str());
@@ -72,6 +86,9 @@ int main(int argc, char** argv) {
     const Bytes jpegFile = testpictures::Jpeg(512, 512, 3, Gradient(512 * 512 * 3), 90);
     const std::string jpg = Write("tile.jpg", jpegFile);
     const std::string lyingJpg = Write("lying.jpg", HugeFrame(jpegFile));
+    const std::string progressive =
+        Write("progressive.jpg", testpictures::ProgressiveJpeg(1024, 1024, 3, Gradient(1024 * 1024 * 3), 90));
+    const std::string scanBomb = Write("scans.jpg", ScanBomb(Gradient(1024 * 1024 * 3)));
     const std::string bmp = Write("pic.bmp", testpictures::Bmp(64, 64, 24, {}, Gradient(64 * 64 * 3)));
     Bytes oddDepth = testpictures::Bmp(64, 64, 24, {}, Gradient(64 * 64 * 3));
     oddDepth[28] = 1025 & 0xff;
@@ -82,6 +99,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LoadTGA/18_bytes_declaring_16384x16384", Load, LoadTGA, lyingTga, false);
     benchmark::RegisterBenchmark("LoadJPG/intact_512x512", Load, LoadJPG, jpg, true);
     benchmark::RegisterBenchmark("LoadJPG/frame_declaring_65500x65500", Load, LoadJPG, lyingJpg, false);
+    benchmark::RegisterBenchmark("LoadJPG/progressive_1024x1024", Load, LoadJPG, progressive, true);
+    benchmark::RegisterBenchmark("LoadJPG/progressive_1024x1024_with_5000_scans", Load, LoadJPG, scanBomb, false);
     benchmark::RegisterBenchmark("LoadBMP/intact_64x64x24", Load, LoadBMP, bmp, true);
     benchmark::RegisterBenchmark("LoadBMP/depth_1025", Load, LoadBMP, lyingBmp, false);
 
@@ -92,7 +111,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    for (const std::string& path : {tga, lyingTga, jpg, lyingJpg, bmp, lyingBmp}) std::remove(path.c_str());
+    for (const std::string& path : {tga, lyingTga, jpg, lyingJpg, progressive, scanBomb, bmp, lyingBmp})
+        std::remove(path.c_str());
     rmdir(folder.c_str());
     return 0;
 }

@@ -6,6 +6,7 @@
 # measured and printed beside the intact files' (a loaded machine decides it, so it is reported,
 # not asserted).
 # Usage: damaged_files.sh <path-to-velmor> <build-dir>
+#   VELMOR_DAMAGED_ROWS=<regex> runs only the rows whose names match.
 #   (the build folder only supplies the generated pictures and sounds, so a sanitizer build of
 #   the game can run on the pictures of the main build)
 set -euo pipefail
@@ -93,6 +94,52 @@ damage_wav_lies() {
   poke sfx/explode.wav 20 02              # ADPCM, which SDL_mixer would decode
 }
 
+# Every picture at the largest size its use allows (twice the game's own each way): the most
+# that honest replacements can cost. One file a size, copied over the pictures of that size.
+damage_at_bound() {
+  convert -size 1024x1024 gradient:orange-navy -quality 90 "$work/tile.jpg"
+  convert -size 512x128 gradient:white-black -quality 90 "$work/button.jpg"
+  local f size
+  for f in pic/back/level1/*.jpg pic/back/menuback.jpg; do cp "$work/tile.jpg" "$f"; done
+  for f in pic/GUI/btn*.jpg; do cp "$work/button.jpg" "$f"; done
+  for size in 128x64:pic/wall/00.tga 256x128:pic/wall/01.tga 128x128:pic/GUI/health.tga; do
+    convert -size "${size%%:*}" xc:'rgba(200,90,40,0.6)' -depth 8 "${size#*:}"
+  done
+  convert -size 512x512 xc:'rgba(250,200,60,0.7)' -depth 8 "$work/square.tga"
+  convert -size 256x512 xc:'rgba(90,60,30,0.9)' -depth 8 "$work/tall.tga"
+  convert -size 256x256 xc:'rgba(120,80,40,1)' -depth 8 "$work/box.tga"
+  for f in pic/flame/*.tga pic/GUI/font00.tga; do cp "$work/square.tga" "$f"; done
+  for f in pic/hero/*/*.tga pic/expdoor/*.tga; do cp "$work/tall.tga" "$f"; done
+  for f in pic/box/*.tga; do cp "$work/box.tga" "$f"; done
+}
+# A tile as large as GL allows, refused at its header as an honest one would be (5.5 MB once
+# cost 2.2 GB), and one just past its bound.
+damage_over_bound() {
+  frame_size pic/back/level1/05.jpg 16384 16384
+  convert -size 1025x1024 gradient:orange-navy -quality 90 pic/back/level1/06.jpg
+  convert -size 257x512 xc:'rgba(90,60,30,0.9)' -depth 8 pic/hero/stay/00.tga
+}
+# scan_bomb <jpeg> <scans>: the first scan's header repeated with no data before the end: libjpeg
+# makes a pass over the picture for each.
+scan_bomb() {
+  convert "$1" -interlace JPEG "$work/progressive.jpg"
+  local at length size header
+  at=$(marker_at "$work/progressive.jpg" DA)
+  length=$((16#$(od -An -tx1 -j $((at + 2)) -N2 "$work/progressive.jpg" | tr -d ' ')))
+  header=$(od -An -tx1 -v -j "$at" -N $((length + 2)) "$work/progressive.jpg" | tr -s ' \n' ' ' | sed 's/ *$//; s/^ *//; s/ /\\x/g')
+  size=$(stat -c %s "$work/progressive.jpg")
+  {
+    head -c $((size - 2)) "$work/progressive.jpg"
+    # printf repeats its format for each argument, and %.0s prints none of it.
+    printf "%.0s\\x$header" $(seq "$2")
+    printf '\xff\xd9'
+  } >"$1"
+}
+damage_scan_bomb() {
+  scan_bomb pic/back/level1/03.jpg 5000
+  scan_bomb pic/back/menuback.jpg 5000
+}
+
 # row <name> <status> <expected stderr lines...>
 rows=(
   "intact|0|"
@@ -101,6 +148,9 @@ rows=(
   "not_regular|0|Unable to load JPG File!: pic/back/level1/01.jpg;Unable to load TGA File!: pic/GUI/font00.tga;Unable to load TGA File!: pic/box/00.tga;Unable to load TGA File!: pic/flame/00.tga;Unable to load WAV File!: sfx/fire.wav;Unable to load WAV File!: sfx/walk.wav"
   "wav_low_rates|0|Unable to load WAV File!: sfx/fire.wav;Unable to load WAV File!: sfx/walk.wav;Unable to load WAV File!: sfx/hit.wav;Unable to load WAV File!: sfx/explode.wav"
   "wav_lies|0|Unable to load WAV File!: sfx/fire.wav;Unable to load WAV File!: sfx/walk.wav;Unable to load WAV File!: sfx/hit.wav;Unable to load WAV File!: sfx/explode.wav"
+  "at_bound|0|"
+  "over_bound|0|Unable to load JPG File!: pic/back/level1/05.jpg;Unable to load JPG File!: pic/back/level1/06.jpg;Unable to load TGA File!: pic/hero/stay/00.tga"
+  "scan_bomb|0|Corrupt JPEG data: premature end of data segment;Unable to load JPG File!: pic/back/level1/03.jpg;Unable to load JPG File!: pic/back/menuback.jpg"
   "garbage_jpeg|1|Not a JPEG file: starts with 0x67 0x61;Unable to load JPG File!: pic/back/level1/00.jpg"
   "cut_jpeg|1|Premature end of JPEG file;Invalid JPEG file structure: missing SOS marker;Unable to load JPG File!: pic/back/level1/00.jpg"
   "broken_quantisation_table|1|Bogus DQT index 15;Unable to load JPG File!: pic/back/level1/00.jpg"
@@ -120,6 +170,7 @@ intact_seconds=
 rows_failed=0
 for row in "${rows[@]}"; do
   IFS='|' read -r name expect_status expect_lines <<<"$row"
+  [[ "$name" =~ ${VELMOR_DAMAGED_ROWS:-.} ]] || continue
   say "$name"
   failures_before=$failures
   dir="$work/$name"
@@ -211,12 +262,14 @@ $want"
 done
 
 say "time from New to the first play frame, and peak resident memory"
+ran=0
 for row in "${rows[@]}"; do
   name=${row%%|*}
+  [[ "$name" =~ ${VELMOR_DAMAGED_ROWS:-.} ]] && ran=$((ran + 1))
   [ -n "${seconds[$name]:-}" ] || continue
   extra=$(awk -v a="${seconds[$name]}" -v b="${intact_seconds:-0}" 'BEGIN { printf "%+.1f", a - b }')
   printf -- '-- %-28s %5s s (%s s against intact)  %6s kB\n' "$name" "${seconds[$name]}" "$extra" "${peaks[$name]}"
 done
 
-echo "damaged_files: $((${#rows[@]} - rows_failed)) passed, $rows_failed failed"
+echo "damaged_files: $((ran - rows_failed)) passed, $rows_failed failed"
 [ "$failures" = 0 ]

@@ -112,6 +112,52 @@ TEST_F(JpgReaderTest, StreamEndingEarlyWarnsAndStillGivesThePicture) {
     ExpectNear(At(*image, 10, 10), {255, 0, 0});
 }
 
+// libjpeg's progressive script: ten scans for colour.
+Bytes Progressive() { return testpictures::ProgressiveJpeg(512, 512, 3, Quadrants(), kQuality); }
+
+// The progressive file with its first scan's header repeated `extra` times, with no data, before
+// its end marker: `extra` more scans, each a pass over the picture.
+Bytes WithEmptyScans(Bytes file, int extra) {
+    size_t at = 0;
+    while (at + 4 < file.size() && !(file[at] == 0xFF && file[at + 1] == 0xDA)) ++at;
+    const size_t length = static_cast<size_t>(file[at + 2] << 8 | file[at + 3]);
+    const Bytes header(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + 2 + length));
+    Bytes scans;
+    for (int i = 0; i < extra; ++i) scans.insert(scans.end(), header.begin(), header.end());
+    file.insert(file.end() - 2, scans.begin(), scans.end());
+    return file;
+}
+
+TEST_F(JpgReaderTest, ProgressivePicturesLoadWholeAndCut) {
+    ImagePtr whole = load(dir_.write("progressive.jpg", Progressive()));
+    ASSERT_NE(whole, nullptr);
+    ExpectNear(At(*whole, 10, 0), {255, 0, 0});
+    ExpectNear(At(*whole, 500, 500), {255, 255, 255});
+
+    Bytes cut = Progressive();
+    cut.resize(cut.size() * 2 / 3);
+    std::string err;
+    ImagePtr partial = load(dir_.write("cut.jpg", cut), &err);
+    EXPECT_NE(err.find("Premature end of JPEG file"), std::string::npos) << err;
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(partial->width, 512);
+}
+
+TEST_F(JpgReaderTest, MoreThanAHundredScansAreRefusedAsTheyAreRead) {
+    // Repeating a scan is no fatal error, only a warning: 100 scans still load.
+    std::string err;
+    ImagePtr hundred = load(dir_.write("hundred.jpg", WithEmptyScans(Progressive(), 90)), &err);
+    EXPECT_NE(hundred, nullptr);
+    EXPECT_EQ(err.find("Unable to load"), std::string::npos) << err;
+
+    for (int extra : {91, 5000}) {
+        SCOPED_TRACE(extra);
+        const std::string path = dir_.write("bomb.jpg", WithEmptyScans(Progressive(), extra));
+        EXPECT_EQ(load(path, &err), nullptr);
+        EXPECT_EQ(err.substr(err.find("Unable")), "Unable to load JPG File!: " + path + "\n");
+    }
+}
+
 TEST_F(JpgReaderTest, MissingFilePrintsTheFailureLine) {
     const std::string path = dir_.path("none.jpg");
     std::string err;

@@ -96,4 +96,38 @@ TEST(RefusalTest, SidesAboveTheDisplaysLimitAreRefused) {
     }
 }
 
+TEST(RefusalTest, TheBoundOfAUseHoldsOnItsOwnThreadWhileItLasts) {
+    imagetest::TempDir dir;
+    const std::string wide =
+        dir.write("wide.tga", testpictures::TgaHeader(2, 65, 64, 24) + testpictures::Bytes(65 * 64 * 3, 1));
+    const std::string tall =
+        dir.write("tall.jpg", testpictures::Jpeg(64, 65, 3, testpictures::Bytes(64 * 65 * 3, 1), 90));
+    const std::string fits =
+        dir.write("fits.tga", testpictures::TgaHeader(2, 64, 64, 24) + testpictures::Bytes(64 * 64 * 3, 1));
+    auto loads = [](Image* (*load)(const char*), const std::string& path) {
+        testing::internal::CaptureStderr();
+        Image* image = load(path.c_str());
+        const std::string said = testing::internal::GetCapturedStderr();
+        DestroyImage(image);
+        return image != nullptr && said.empty();
+    };
+    {
+        PictureBoundScope bound(PictureBound{64, 64});
+        EXPECT_FALSE(loads(LoadTGA, wide));
+        EXPECT_FALSE(loads(LoadJPG, tall));
+        EXPECT_TRUE(loads(LoadTGA, fits));
+        // Another thread reads for another use.
+        Image* other = std::async(std::launch::async, [&] { return LoadTGA(wide.c_str()); }).get();
+        EXPECT_NE(other, nullptr);
+        DestroyImage(other);
+        {
+            PictureBoundScope inner(PictureBound{32, 32});
+            EXPECT_FALSE(loads(LoadTGA, fits));
+        }
+        EXPECT_TRUE(loads(LoadTGA, fits));
+    }
+    EXPECT_TRUE(loads(LoadTGA, wide));
+    EXPECT_TRUE(loads(LoadJPG, tall));
+}
+
 }  // namespace
