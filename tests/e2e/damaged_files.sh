@@ -7,6 +7,7 @@
 # not asserted).
 # Usage: damaged_files.sh <path-to-velmor> <build-dir>
 #   VELMOR_DAMAGED_ROWS=<regex> runs only the rows whose names match.
+#   VELMOR_E2E_SANITIZED=1 when the game is a sanitizer build (see the memory limit below).
 #   (the build folder only supplies the generated pictures and sounds, so a sanitizer build of
 #   the game can run on the pictures of the main build)
 set -euo pipefail
@@ -14,7 +15,11 @@ source "$(dirname "$0")/lib/common.bash"
 
 require_built pic/back/menuback.jpg pic/back/level1/00.jpg pic/GUI/font00.tga sfx/fire.wav
 
+# The game's bound. A sanitizer build (VELMOR_E2E_SANITIZED=1) keeps shadow memory and redzones
+# besides, about as much again: it is held to twice the bound, which still catches any picture
+# or sound that takes gigabytes.
 limit_kb=$((400 * 1024))
+[ -z "${VELMOR_E2E_SANITIZED:-}" ] || limit_kb=$((800 * 1024))
 
 # tga_header <type> <width> <height> <depth>: an 18-byte TGA with nothing after it.
 tga_header() {
