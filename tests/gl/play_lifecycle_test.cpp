@@ -7,38 +7,41 @@
 #include <cstdio>
 #include <vector>
 
-#include "gfx/bitmap_font.h"
 #include "play_fixture.h"
 
 namespace {
 
 using playtest::PlayTest;
 
-// Every GL name a PlayState holds: textures, then lists.
-struct Names {
-    std::vector<unsigned int> textures;
-    std::vector<unsigned int> lists;
+// GL hands out texture and list names in increasing order (Mesa does), so whatever a
+// play-through makes, a field added tomorrow included, lies between a name taken just before it
+// and one taken just after: asked name by name, without a list of its fields here.
+struct NameRange {
+    unsigned textureFrom = 0, textureTo = 0, listFrom = 0, listTo = 0;
 };
 
-Names NamesOf(const PlayState& p) {
-    Names n;
-    for (unsigned int t : p.textures) {
-        if (t != 0) n.textures.push_back(t);
-    }
-    for (unsigned int i = 0; i < 16; ++i) n.lists.push_back(p.tileLists + i);
-    for (unsigned int first : p.quadPairs()) {
-        n.lists.push_back(first);
-        n.lists.push_back(first + 1);
-    }
-    for (unsigned int i = 0; i < 256; ++i) n.lists.push_back(p.font->listBase + i);
-    return n;
+unsigned FreshTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glDeleteTextures(1, &name);
+    return name;
 }
 
-int CountAlive(const Names& n) {
-    int alive = 0;
-    for (unsigned int t : n.textures) alive += glIsTexture(t) ? 1 : 0;
-    for (unsigned int l : n.lists) alive += glIsList(l) ? 1 : 0;
-    return alive;
+unsigned FreshList() {
+    const GLuint name = glGenLists(1);
+    glDeleteLists(name, 1);
+    return name;
+}
+
+struct Alive {
+    int textures = 0, lists = 0;
+};
+
+Alive AliveIn(const NameRange& r) {
+    Alive a;
+    for (unsigned name = r.textureFrom + 1; name < r.textureTo; ++name) a.textures += glIsTexture(name) ? 1 : 0;
+    for (unsigned name = r.listFrom + 1; name < r.listTo; ++name) a.lists += glIsList(name) ? 1 : 0;
+    return a;
 }
 
 size_t HeapInUse() {
@@ -61,21 +64,29 @@ long ResidentBytes() {
 
 TEST_F(PlayTest, TwoHundredPlayThroughsLeaveNoNameChunkOrMemoryBehind) {
     auto cycle = [this](bool check) {
+        NameRange made;
+        made.textureFrom = FreshTexture();
+        made.listFrom = FreshList();
         play = new PlayState();
         Tick();
         play->draw();
-        const Names names = NamesOf(*play);
+        made.textureTo = FreshTexture();
+        made.listTo = FreshList();
         if (check) {
-            // Every picture, 16 tiles, the pairs, 256 glyphs: all alive now.
-            ASSERT_EQ(names.textures.size(), size_t{kPlayPictureCount}) << "pictures missing from the build folder";
-            ASSERT_EQ(CountAlive(names), static_cast<int>(names.textures.size() + names.lists.size()));
+            const Alive during = AliveIn(made);
+            // Every picture is there to be found, and lists with them, or finding none after
+            // the delete would prove nothing.
+            ASSERT_GE(during.textures, kPlayPictureCount) << "pictures missing from the build folder";
+            ASSERT_GT(during.lists, 0);
             for (Mix_Chunk* sound : play->chunks) ASSERT_NE(sound, nullptr);
             ASSERT_NE(Mix_Playing(0), 0);
         }
         delete play;
         play = nullptr;
         if (check) {
-            EXPECT_EQ(CountAlive(names), 0) << "a texture or list outlived its PlayState";
+            const Alive after = AliveIn(made);
+            EXPECT_EQ(after.textures, 0) << "a texture outlived its PlayState";
+            EXPECT_EQ(after.lists, 0) << "a display list outlived its PlayState";
             // Freeing the fire loop's chunk is what stops channel 0.
             EXPECT_EQ(Mix_Playing(0), 0) << "the fire loop's chunk was not freed";
         }
