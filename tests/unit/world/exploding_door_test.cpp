@@ -11,25 +11,41 @@ namespace {
 
 constexpr Rect kFarAway{100, 1776, 60, 135};
 
-TEST(ExplodingDoorTest, DrawsTheWideningThenTheDelay) {
-    for (unsigned seed : {1u, 7u, 12345u}) {
-        std::srand(seed);
-        const ExplodingDoor door(548, 304, 75, 135);
-        std::srand(seed);
-        const int32_t e = std::rand() % 250;
-        const int32_t delay = std::rand() % 200 + 30;
-        EXPECT_EQ(door.delay, delay);
-        EXPECT_EQ(door.triggerRect.x, 548 - e);
-        EXPECT_EQ(door.triggerRect.y, 304);
-        EXPECT_EQ(door.triggerRect.w, 75 + 2 * e);
-        EXPECT_EQ(door.triggerRect.h, 135);
-        EXPECT_FALSE(door.exploding || door.burnt || door.triggered);
-        EXPECT_TRUE(door.harmful);
-        EXPECT_EQ(door.frame, 0);
-        EXPECT_EQ(door.shakeStep, 10);
-        EXPECT_EQ(door.shakeCount, 0);
-    }
+struct FreshDoorCase {
+    const char* what;
+    unsigned seed;
+    int32_t widening;  // of the zone, on each side of the door
+    int32_t delay;
+};
+
+void PrintTo(const FreshDoorCase& c, std::ostream* os) { *os << c.what; }
+
+class FreshDoorTest : public ::testing::TestWithParam<FreshDoorCase> {};
+
+// Seeded, a door draws its zone's widening (0 to 249) and then its delay (30 to 229 ticks); the
+// seeds pick the ends of both.
+TEST_P(FreshDoorTest, WaitsUnarmedWithItsZoneWidenedOnBothSides) {
+    const FreshDoorCase& c = GetParam();
+    std::srand(c.seed);
+    const ExplodingDoor door(548, 304, 75, 135);
+    EXPECT_EQ(door.triggerRect.x, 548 - c.widening);
+    EXPECT_EQ(door.triggerRect.y, 304);
+    EXPECT_EQ(door.triggerRect.w, 75 + 2 * c.widening);
+    EXPECT_EQ(door.triggerRect.h, 135);
+    EXPECT_EQ(door.delay, c.delay);
+    EXPECT_FALSE(door.exploding || door.burnt || door.triggered);
+    EXPECT_TRUE(door.harmful);
+    EXPECT_EQ(door.frame, 0);
+    EXPECT_EQ(door.shakeStep, 10);
+    EXPECT_EQ(door.shakeCount, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FreshDoorTest,
+                         ::testing::Values(FreshDoorCase{"the widest zone", 44, 249, 178},
+                                           FreshDoorCase{"a zone no wider than the door", 121, 0, 167},
+                                           FreshDoorCase{"the shortest delay", 157, 3, 30},
+                                           FreshDoorCase{"the longest delay", 199, 143, 229}),
+                         testsupport::CaseName());
 
 struct TriggerCase {
     const char* what;

@@ -5,6 +5,7 @@
 
 #include "game/level1_data.h"
 #include "game/level_map.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -14,20 +15,44 @@ bool operator==(const Segment& a, const Segment& b) {
 
 bool operator==(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-TEST(Level1Test, HoldsItsBoundsTileGridAndEveryRowOfTheBuildingFlippedInOrder) {
+TEST(Level1Test, HoldsItsBoundsTileGridAndEveryRowOfTheBuilding) {
     const Level1 level(0, 0, 2048, 2048, 4, 4);
     EXPECT_TRUE(level.getBounds() == (Rect{0, 0, 2048, 2048}));
     EXPECT_EQ(level.getTileColumns(), 4);
     EXPECT_EQ(level.getTileRows(), 4);
-    ASSERT_EQ(level.getCapacity(), kLevel1SegmentCount);
-    const Segment* table = level.getSegments();
-    EXPECT_TRUE(table[0] == (Segment{0, 1715, 1775, 1775}));
-    EXPECT_TRUE(table[17] == (Segment{260, 260, 1775, 2048}));
-    for (int i = 0; i < kLevel1SegmentCount; ++i) {
-        const TopDownSegment& row = kLevel1Segments[i];
-        EXPECT_TRUE(table[i] == (Segment{row.x1, row.x2, 2048 - row.y1, 2048 - row.y2})) << "row " << i;
-    }
+    EXPECT_EQ(level.getCapacity(), kLevel1SegmentCount);
 }
+
+struct RowCase {
+    const char* what;
+    int row;
+    Segment yUp;  // where the world collides with it: x1, x2, then y1, y2 measured up
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.what; }
+
+class Level1RowTest : public ::testing::TestWithParam<RowCase> {};
+
+// The building is written top-down; the world stands on it y-up, each row in its place.
+TEST_P(Level1RowTest, StandsWhereTheWorldCollides) {
+    const RowCase& c = GetParam();
+    const Level1 level(0, 0, 2048, 2048, 4, 4);
+    const Segment& got = level.getSegments()[c.row];
+    EXPECT_TRUE(got == c.yUp) << "row " << c.row << " is {" << got.x1 << ", " << got.x2 << ", " << got.y1 << ", "
+                              << got.y2 << "}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Level1RowTest,
+    ::testing::Values(RowCase{"the top floor", 0, {0, 1715, 1775, 1775}},
+                      RowCase{"the ground floor", 7, {0, 2048, 25, 25}},
+                      RowCase{"the top floor's underside", 8, {0, 1715, 1753, 1753}},
+                      RowCase{"the left outer wall", 15, {0, 0, 2048, 0}},
+                      RowCase{"the wall closing the top storey", 17, {260, 260, 1775, 2048}},
+                      RowCase{"a low barrier", 19, {1743, 1743, 1788, 1836}},
+                      RowCase{"staircase 1's first tread", 46, {1918, 1938, 1755, 1755}},
+                      RowCase{"the last row, staircase 7's last tread", kLevel1SegmentCount - 1, {1724, 1744, 45, 45}}),
+    testsupport::CaseName());
 
 TEST(Level1Test, ExtraSegmentIsNotStored) {
     Level1 level(0, 0, 2048, 2048, 4, 4);

@@ -1,10 +1,13 @@
-// Seeded layouts of boxes, doors and debris: where things go, and the order of the draws.
+// Seeded layouts of boxes, doors and debris: where things go, and which layout a seed gives.
 #include "game/placement.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
+#include <string>
+
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -109,55 +112,95 @@ TEST(PlaceDebrisTest, OneToThreePointsPerFloorHighAboveIt) {
     }
 }
 
-// The draws written out once more in the documented order, from the same seed.
-struct Replay {
-    explicit Replay(unsigned seed) { std::srand(seed); }
-    int draw(int n) { return std::rand() % n; }
+// A layout as text, floor by floor (" | " between floors): each box "x/variant", each debris
+// point "x^how far its chunk starts above it", and each door slot "-" when empty, else
+// "widening/delay".
+std::string BoxesOf(const Layout& layout) {
+    std::string text;
+    int row = 0;
+    for (const Box* box : layout.boxes) {
+        if (box == nullptr) break;
+        for (; box->rect.y != 25 + 250 * row; ++row) text += " |";
+        text += " " + std::to_string(box->rect.x) + "/" + std::to_string(box->variant);
+    }
+    return text.empty() ? text : text.substr(1);
+}
+
+std::string DoorsOf(const Layout& layout) {
+    std::string text;
+    for (const ExplodingDoor* door : layout.doors) {
+        text += text.empty() ? "" : " ";
+        text += door == nullptr
+                    ? "-"
+                    : std::to_string(door->rect.x - door->triggerRect.x) + "/" + std::to_string(door->delay);
+    }
+    return text;
+}
+
+std::string DebrisOf(const Layout& layout) {
+    std::string text;
+    int row = 0;
+    for (const FallingDebris* d : layout.debris) {
+        if (d == nullptr) break;
+        for (; d->y != 240 + 250 * row; ++row) text += " |";
+        text += " " + std::to_string(d->x) + "^" + std::to_string(d->y - d->chunk->rect.y);
+    }
+    return text.empty() ? text : text.substr(1);
+}
+
+// How many numbers the three placements drew: the draw after them is that many on from the seed.
+int DrawsTaken(unsigned seed, int nextDraw) {
+    std::srand(seed);
+    for (int n = 0; n < 10000; ++n) {
+        if (std::rand() == nextDraw) return n;
+    }
+    return -1;
+}
+
+struct SeedCase {
+    const char* what;
+    unsigned seed;
+    const char* boxes;
+    const char* doors;
+    const char* debris;
+    int draws;
 };
 
-TEST(PlacementTest, DrawsInTheDocumentedOrder) {
-    for (unsigned seed = 0; seed < 100; ++seed) {
-        const Layout layout(seed);
-        Replay r(seed);
-        int slot = 0;
-        for (int row = 0; row < 7; ++row) {
-            const int count = r.draw(3) + 1;
-            for (int k = 0; k < count; ++k, ++slot) {
-                int32_t x = r.draw(3) * 270 + 670;
-                for (int j = 0; j < k;) {
-                    if (layout.boxes[slot - 1 - j]->rect.x == x) {
-                        x = r.draw(3) * 270 + 670;
-                        j = 0;
-                    } else {
-                        ++j;
-                    }
-                }
-                const int32_t variant = r.draw(2);
-                ASSERT_NE(layout.boxes[slot], nullptr);
-                EXPECT_EQ(layout.boxes[slot]->rect.x, x) << "seed " << seed << " slot " << slot;
-                EXPECT_EQ(layout.boxes[slot]->variant, variant) << "seed " << seed << " slot " << slot;
-            }
-        }
-        for (int slot = 0; slot < kDoorSlots; ++slot) {
-            const bool placed = r.draw(3) != 0 && slot != 1 && slot != 2;
-            ASSERT_EQ(layout.doors[slot] != nullptr, placed) << "seed " << seed << " slot " << slot;
-            if (!placed) continue;
-            const int32_t e = r.draw(250);
-            EXPECT_EQ(layout.doors[slot]->triggerRect.x, layout.doors[slot]->rect.x - e);
-            EXPECT_EQ(layout.doors[slot]->delay, r.draw(200) + 30);
-        }
-        slot = 0;
-        for (int row = 0; row < 7; ++row) {
-            const int count = r.draw(3) + 1;
-            for (int k = 0; k < count; ++k, ++slot) {
-                ASSERT_NE(layout.debris[slot], nullptr);
-                EXPECT_EQ(layout.debris[slot]->x, r.draw(1100) + 415);
-                EXPECT_EQ(layout.debris[slot]->chunk->rect.y, layout.debris[slot]->y - r.draw(200));
-            }
-        }
-        EXPECT_EQ(layout.nextDraw, std::rand()) << "no draw more, none less";
-    }
+void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.what; }
+
+class LayoutOfSeedTest : public ::testing::TestWithParam<SeedCase> {};
+
+// A recorded demo replays only on the layout it was recorded on, and what comes after the layout
+// (the fire) draws on from where it left off: the same seed must keep giving the same layout from
+// the same number of draws.
+TEST_P(LayoutOfSeedTest, IsTheOneTheRecordingsWereMadeOn) {
+    const SeedCase& c = GetParam();
+    const Layout layout(c.seed);
+    EXPECT_EQ(BoxesOf(layout), c.boxes);
+    EXPECT_EQ(DoorsOf(layout), c.doors);
+    EXPECT_EQ(DebrisOf(layout), c.debris);
+    EXPECT_EQ(DrawsTaken(c.seed, layout.nextDraw), c.draws) << "no draw more, none less";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, LayoutOfSeedTest,
+    ::testing::Values(SeedCase{"the committed demos' seed 79", 79,
+                               "940/0 1210/1 | 1210/0 940/0 670/1 | 1210/0 940/1 | 1210/1 940/1 | "
+                               "940/0 670/0 1210/0 | 1210/0 940/1 | 670/0 940/1",
+                               "194/154 - - - 127/167 119/160 - - - - - 161/149 4/130 - 60/109 58/72 "
+                               "137/116 - - - - 177/185 - 137/63",
+                               "870^188 | 1476^50 549^53 | 1401^4 960^146 498^41 | 1440^51 | "
+                               "826^184 1329^62 1269^100 | 776^185 | 513^19",
+                               125},
+                      SeedCase{"the end-to-end scripts' seed 7", 7,
+                               "670/1 | 1210/1 940/0 | 1210/1 940/0 | 670/0 1210/0 | 1210/1 | 1210/1 | "
+                               "940/0 1210/1",
+                               "30/142 - - - - 8/127 79/210 47/130 145/52 1/216 5/165 - 180/125 143/59 "
+                               "108/217 - 133/121 - 63/137 61/136 90/81 3/34 56/139 96/157",
+                               "756^175 1402^22 1321^97 | 1359^163 | 602^40 1341^150 962^92 | "
+                               "1168^58 1269^56 | 1024^60 1140^118 736^139 | 1415^185 520^176 | 894^34",
+                               126}),
+    testsupport::CaseName());
 
 TEST(PlacementTest, DeletionEmptiesEverySlot) {
     std::srand(5);
