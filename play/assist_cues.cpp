@@ -11,17 +11,19 @@
 #include "game/fire_behind.h"
 #include "game/hero.h"
 #include "gfx/bitmap_font.h"
+#include "gfx/picture_limit.h"
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "input/view_size.h"
 #include "play/play_state.h"
 
 namespace {
-constexpr PictureRun kBurstPictures = {0, DoorWarning::kBurstFrames, "pic/expdoor/hot/%02d.tga"};
-constexpr PictureRun kDustPictures = {0, DebrisWarning::kFrames, "pic/wall/dust/%02d.tga"};
-constexpr PictureRun kMarkPictures = {0, DebrisWarning::kMarkFrames, "pic/wall/mark/%02d.tga"};
+constexpr PictureRun kBurstPictures = {0, DoorWarning::kBurstFrames, "pic/expdoor/hot/%02d.tga", {256, 512}};
+constexpr PictureRun kDustPictures = {0, DebrisWarning::kFrames, "pic/wall/dust/%02d.tga", {256, 256}};
+constexpr PictureRun kMarkPictures = {0, DebrisWarning::kMarkFrames, "pic/wall/mark/%02d.tga", {256, 64}};
 void LoadRun(const PictureRun& run, unsigned int* names) {
     char path[64];
+    PictureBoundScope bound(run.bound);
     for (int i = 0; i < run.count; ++i) {
         PicturePath(run, i, path, sizeof path);
         LoadTexture(&names[i], path);
