@@ -3,11 +3,11 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <vector>
+
+#include "platform/new_file.h"
 
 namespace {
 
@@ -37,22 +37,20 @@ bool WriteRows(std::FILE* file, int width, int height, png_const_bytep* order) {
 }  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const unsigned char* rows, std::string* error) {
-    // Written beside it and renamed, so whoever waits for the picture never reads half of it.
-    const std::string partPath = path + ".part";
-    std::FILE* file = std::fopen(partPath.c_str(), "wb");
-    if (!file) {
-        *error = "cannot create " + partPath + ": " + std::strerror(errno);
-        return false;
-    }
+    // A new file of our own beside it, renamed when whole: whoever waits for the picture never
+    // reads half of it, and a link planted under any name we use is never written through.
+    std::string newPath;
+    std::FILE* file = CreateFileBeside(path, &newPath, error);
+    if (!file) return false;
     std::vector<png_const_bytep> order(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
         order[static_cast<size_t>(y)] = rows + static_cast<size_t>(height - 1 - y) * width * 3;
     bool ok = WriteRows(file, width, height, order.data());
     if (std::fclose(file) != 0) ok = false;
-    if (ok && std::rename(partPath.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && std::rename(newPath.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) {
         *error = "cannot write " + path;
-        std::remove(partPath.c_str());
+        std::remove(newPath.c_str());
     }
     return ok;
 }
