@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/data_folder.h"
+#include "app/one_line.h"
 
 namespace {
 
@@ -246,5 +247,5 @@ void PrintUsage(std::FILE* out, const char* program) {
 }
 
 void PrintRefusal(std::FILE* out, const std::string& error) {
-    std::fprintf(out, "velmor: %s\nTry 'velmor --help' for the options.\n", error.c_str());
+    std::fprintf(out, "velmor: %s\nTry 'velmor --help' for the options.\n", OneLine(error).c_str());
 }

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/one_line.h"
+
 namespace fs = std::filesystem;
 
 std::vector<std::string> DataFolderCandidates(const std::string& executable) {
@@ -64,6 +66,6 @@ bool EnterDataFolder(std::FILE* err) {
     std::fprintf(err,
                  "velmor: no pic/GUI/btnnew.jpg in %s; start velmor from the folder that holds "
                  "pic/ and sfx/, or install it\n",
-                 looked.c_str());
+                 OneLine(looked).c_str());
     return false;
 }

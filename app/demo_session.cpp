@@ -3,13 +3,19 @@
 
 #include <GL/glut.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <vector>
 
+#include "app/one_line.h"
 #include "game/hero.h"
 #include "gfx/png_writer.h"
 #include "platform/clock.h"
+#include "platform/new_file.h"
+#include "platform/regular_file.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
 
@@ -35,6 +41,23 @@ void OnExit() {
     if (demoSession) demoSession->exiting();
 }
 
+// Opened as the pictures are: a FIFO or a device in its place is refused, not waited on.
+bool ReadDemo(const std::string& path, Demo* demo, std::string* error) {
+    FILE* file = OpenRegularStream(path.c_str());
+    if (!file) {
+        *error = errno == EINVAL ? "it is not a regular file" : std::string("cannot open it: ") + std::strerror(errno);
+        return false;
+    }
+    bool read = false;
+    try {
+        read = Demo::Read(file, VELMOR_VERSION, demo, error);
+    } catch (const std::bad_alloc&) {
+        *error = "not enough memory to read it";
+    }
+    std::fclose(file);
+    return read;
+}
+
 }  // namespace
 
 std::string EndOfPlayLine(const PlayState& play) {
@@ -52,7 +75,7 @@ bool DemoSession::configure(const CommandLine& line, std::string* error) {
     const std::string& demoPath = line.timedemoPath.empty() ? line.demoPath : line.timedemoPath;
     if (!demoPath.empty()) {
         std::string why;
-        if (!Demo::Load(demoPath, VELMOR_VERSION, &demo_, &why)) {
+        if (!ReadDemo(demoPath, &demo_, &why)) {
             *error = demoPath + ": " + why;
             return false;
         }
@@ -66,6 +89,14 @@ bool DemoSession::configure(const CommandLine& line, std::string* error) {
         playOptions.unpaced = timed_;
     }
     recordPath_ = line.recordPath;
+    std::string why;
+    if (!recordPath_.empty() && !CanWriteFileAt(recordPath_, &why)) {
+        // Said before the window opens, and once: the player may still want to play.
+        std::fprintf(stderr, "%s\n",
+                     OneLine("velmor: cannot record the demo to " + recordPath_ + ": " + why + "; playing on").c_str());
+        std::fflush(stderr);
+        recordPath_.clear();
+    }
     for (const ScreenshotRequest& request : line.screenshots) shots_.push_back({request, false});
     playOptions.frameDrawn = OnFrameDrawn;
     if (!recordPath_.empty()) std::atexit(OnExit);
@@ -73,6 +104,7 @@ bool DemoSession::configure(const CommandLine& line, std::string* error) {
 }
 
 void DemoSession::playStarted(PlayState& play) {
+    play_ = &play;
     lastFrameTick_ = -1;
     heroEndTick_ = -1;
     demoPlaying_ = false;
@@ -87,8 +119,9 @@ void DemoSession::playStarted(PlayState& play) {
         recorder_ = std::make_unique<DemoRecorder>();
         std::string why;
         if (!recorder_->begin(recordPath_, VELMOR_VERSION, play.seed, &why)) {
-            std::fprintf(stderr, "velmor: cannot record the demo to %s: %s; playing on\n", recordPath_.c_str(),
-                         why.c_str());
+            std::fprintf(
+                stderr, "%s\n",
+                OneLine("velmor: cannot record the demo to " + recordPath_ + ": " + why + "; playing on").c_str());
             recorder_.reset();
         }
         recordPath_.clear();  // only the next play-through is recorded
@@ -176,18 +209,24 @@ void DemoSession::playLeft(const PlayState& play) {
         endOfPlay_ = EndOfPlayLine(play);
         finishRecording();
     }
+    play_ = nullptr;
 }
 
 void DemoSession::exiting() {
-    if (recorder_) finishRecording();
+    if (!recorder_) return;
+    // However the play-through ends, its line is printed.
+    if (endOfPlay_.empty() && play_) endOfPlay_ = EndOfPlayLine(*play_);
+    finishRecording();
 }
 
 void DemoSession::finishRecording() {
     std::string why;
     if (recorder_->finish(recordedTicks_, &why)) {
-        if (!endOfPlay_.empty()) std::printf("recorded %s: %s\n", recorder_->path().c_str(), endOfPlay_.c_str());
+        if (!endOfPlay_.empty())
+            std::printf("recorded %s: %s\n", OneLine(recorder_->path()).c_str(), endOfPlay_.c_str());
     } else {
-        std::fprintf(stderr, "velmor: cannot record the demo to %s: %s\n", recorder_->path().c_str(), why.c_str());
+        std::fprintf(stderr, "%s\n",
+                     OneLine("velmor: cannot record the demo to " + recorder_->path() + ": " + why).c_str());
     }
     std::fflush(stdout);
     recorder_.reset();
@@ -202,5 +241,5 @@ void DemoSession::takeScreenshot(const std::string& path) {
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     std::string why;
     if (!WritePng(path, width, height, pixels.data(), &why))
-        std::fprintf(stderr, "velmor: screenshot %s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "%s\n", OneLine("velmor: screenshot " + path + ": " + why).c_str());
 }

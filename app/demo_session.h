@@ -30,7 +30,9 @@ public:
     void afterTick(PlayState& play);
     void frameDrawn(const PlayState& play);
     void playLeft(const PlayState& play);  // Esc
-    void exiting();  // the process ends while a recording runs
+    // The process ends (the window closed, a stop signal, exit): a running recording is saved,
+    // its line printed with the hero as the current play-through left him.
+    void exiting();
 
 private:
     struct Shot {
@@ -42,6 +44,7 @@ private:
     void printTiming(const PlayState& play);
 
     Demo demo_;
+    const PlayState* play_ = nullptr;  // the current play-through, between playStarted and playLeft
     bool hasDemo_ = false;
     bool timed_ = false;
     bool demoPlaying_ = false;  // the demo's keys drive the current play-through

@@ -18,6 +18,8 @@
 #include "app/gamepad.h"
 #include "input/input_state.h"
 #include "app/modes.h"
+#include "app/one_line.h"
+#include "app/outside_events.h"
 #include "app/window_identity.h"
 #include "menu/main_menu.h"
 #include "play/play_options.h"
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
         demoSession = new DemoSession();
         std::string why;
         if (!demoSession->configure(options, &why)) {
-            std::fprintf(stderr, "velmor: %s\n", why.c_str());
+            std::fprintf(stderr, "%s\n", OneLine("velmor: " + why).c_str());
             return 2;
         }
     }
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
     // Keys released while another window has the keyboard never reach us.
     glutEntryFunc(OnEntry);
     glutIdleFunc(OnIdle);
+    // A recording is saved however the run ends: a stop signal, or the window destroyed.
+    WatchOutsideEvents(demoSession && !options.recordPath.empty());
     glutMainLoop();
     return 0;
 }

@@ -1,7 +1,6 @@
 // Parsing reads line by line and stops at the first fault, naming its line.
 #include "input/demo.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -125,26 +124,18 @@ bool Demo::Parse(const std::string& text, const std::string& gameVersion, Demo* 
     return true;
 }
 
-bool Demo::Load(const std::string& path, const std::string& gameVersion, Demo* demo, std::string* error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        *error = std::string("cannot open it: ") + std::strerror(errno);
-        return false;
-    }
+bool Demo::Read(std::FILE* file, const std::string& gameVersion, Demo* demo, std::string* error) {
     std::string text;
     char buffer[65536];
     size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
         text.append(buffer, got);
         if (static_cast<long>(text.size()) > kMaxFileBytes) {
-            std::fclose(file);
             *error = "far too large for a demo";
             return false;
         }
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
+    if (std::ferror(file) != 0) {
         *error = "cannot read it";
         return false;
     }

@@ -11,6 +11,7 @@
 // released. Nothing else may appear, so a cut or damaged file is refused rather than half played.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ public:
     // Reads a demo recorded by game version `gameVersion`; false with one line in *error, and
     // *demo untouched, when the text is not such a demo.
     static bool Parse(const std::string& text, const std::string& gameVersion, Demo* demo, std::string* error);
-    // Parse on the contents of a file; the error names what is wrong but not the file.
-    static bool Load(const std::string& path, const std::string& gameVersion, Demo* demo, std::string* error);
+    // Parse on what is left to read of an open file (the caller opens and closes it); the error
+    // names what is wrong but not the file.
+    static bool Read(std::FILE* file, const std::string& gameVersion, Demo* demo, std::string* error);
 
     // The text Parse reads back into an equal demo.
     std::string text() const;

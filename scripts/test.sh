@@ -15,9 +15,12 @@ cmake --build "$root/build-asan" -j"$jobs"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$jobs" -L unit)
 
-# The damaged-file table once more with the sanitizer build of the game, on the pictures the main
-# build generated. Leak checking is off: the game leaves by exit() with GLUT and GL still up (the
-# unit tests check for leaks). A smaller quarantine keeps ASan's own memory down (the rows hold
-# this build to twice the game's 400 MB); a distinct exit code keeps a sanitizer report apart from libjpeg's status 1.
+# The damaged-file table and the hostile runs once more with the sanitizer build of the game, on
+# the pictures the main build generated. Leak checking is off: the game leaves by exit() with
+# GLUT and GL still up (the unit tests check for leaks). A smaller quarantine keeps ASan's own
+# memory down (the rows hold this build to twice the game's 400 MB); a distinct exit code keeps
+# a sanitizer report apart from libjpeg's status 1 and the game's own.
 ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1 \
   VELMOR_E2E_SANITIZED=1 bash "$root/tests/e2e/damaged_files.sh" "$root/build-asan/velmor" "$root/build"
+ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1 \
+  bash "$root/tests/e2e/hostile_runs.sh" "$root/build-asan/velmor" "$root/build"

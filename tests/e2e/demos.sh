@@ -48,7 +48,7 @@ refused --play-demo "$bad/ends-too-soon.vdemo" "before its last key change"
 refused --play-demo "$bad/negative-tick.vdemo" "the tick '-153'"
 refused --play-demo "$bad/empty.vdemo" "not a Velmor demo"
 refused --play-demo "$bad/missing.vdemo" "cannot open it"
-refused --play-demo "$bad" "cannot read it"
+refused --play-demo "$bad" "it is not a regular file"
 refused --timedemo "$bad/truncated.vdemo" "cut off"
 refused --timedemo "$bad/old-version.vdemo" "recorded by Velmor 0.9.0"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,7 +152,10 @@ TEST(DemoRecorderTest, TheFileAppearsUnderItsNameOnlyWhenFinishedAndReadsBack) {
     EXPECT_EQ(FilesIn(dir.path("")), 1) << "nothing is left beside it";
 
     Demo demo;
-    ASSERT_TRUE(Demo::Load(path, kVersion, &demo, &error)) << error;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(Demo::Read(file, kVersion, &demo, &error)) << error;
+    std::fclose(file);
     EXPECT_EQ(demo.heldKeys(396), 6u);
 }
 
@@ -179,11 +183,18 @@ TEST(DemoRecorderTest, AFolderThatCannotBeWrittenIsReportedAtTheStart) {
     EXPECT_FALSE(recorder.finish(1, &error));
 }
 
-TEST(DemoTest, LoadNamesAMissingFile) {
+TEST(DemoTest, ReadRefusesMoreThanADemoCouldHold) {
+    // Past 64 MB the reading stops, whatever follows.
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const std::string block(1 << 20, '\n');
+    for (int i = 0; i < 65; ++i) ASSERT_EQ(std::fwrite(block.data(), 1, block.size(), file), block.size());
+    std::rewind(file);
     Demo demo;
     std::string error;
-    EXPECT_FALSE(Demo::Load("/nonexistent-folder/run.vdemo", kVersion, &demo, &error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    EXPECT_FALSE(Demo::Read(file, kVersion, &demo, &error));
+    EXPECT_EQ(error, "far too large for a demo");
+    std::fclose(file);
 }
 
 }  // namespace
