@@ -15,10 +15,6 @@ pixel() {  # pixel <shot> <x> <y> -> "r g b", y from the top
     -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
 }
 
-mean() {  # mean <shot> <w> <h> <x> <y> -> mean brightness 0..255 of that region
-  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:int(255*mean+0.5)]' info:
-}
-
 expect_pixel() {  # expect_pixel <what> <shot> <x> <y> <r> <g> <b>: each channel within 4
   # A busy machine may show the frame late: look again for up to a minute before calling it wrong.
   local got want=("$5" "$6" "$7") deadline=$((SECONDS + 60))
@@ -148,17 +144,15 @@ if [ -f "$build/pic/GUI/btnnew.jpg" ] && [ -f "$build/pic/GUI/btnglow.jpg" ] && 
   say "menu with the generated pictures"
   if start "$build"; then
     xdotool mousemove "${away[@]}"
-    background_drawn() { shot real-away && [ "$(mean real-away 600 600 0 0)" -gt 10 ]; }
+    background_drawn() { shot real-away && above "$(mean_of real-away 600 600 0 0)" 0.04; }
     poll 600 background_drawn || fail "the generated background is not drawn"
     [ -s "$work/stderr" ] && fail "the generated menu pictures were not all read: $(cat "$work/stderr")"
     expect_pixel "strip right of the background" real-away 700 300 0 0 0
-    unlit=$(mean real-away 240 50 420 70)
     xdotool mousemove "${on_new[@]}"
     # A busy machine may show the lit frame late: look again for up to a minute.
-    new_lit() { shot real-new && lit=$(mean real-new 240 50 420 70) && [ "$lit" -gt "$unlit" ]; }
-    lit=
-    poll 600 new_lit || fail "New did not light up under the pointer ($unlit -> $lit)"
-    [ "$(mean real-new 240 50 530 180)" = "$(mean real-away 240 50 530 180)" ] ||
+    poll 600 new_lit real-away real-new ||
+      fail "New did not light up under the pointer (mean $(mean_of real-away 256 64 412 63) -> $(mean_of real-new 256 64 412 63))"
+    [ "$(mean_of real-new 240 50 530 180)" = "$(mean_of real-away 240 50 530 180)" ] ||
       fail "Exit changed while the pointer was on New"
     expect_exit_click "Exit with the generated pictures"
   fi

@@ -9,12 +9,11 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 require_built pic/back/level1/12.jpg pic/GUI/font00.tga sfx/fire.wav
 
-# new_lit: grabs the window to now.png; true once New's picture differs from the first menu's.
-new_lit() {
+# new_as_first: grabs the window to now.png; true once New's picture is the first menu's again.
+new_as_first() {
   shot now && crop now 256 64 412 63 now-new &&
-    [ "$(differing_pixels "$work/menu-new.png" "$work/now-new.png")" != 0 ]
+    [ "$(differing_pixels "$work/menu-new.png" "$work/now-new.png")" = 0 ]
 }
-new_as_first() { ! new_lit; }
 
 start "$build" "${disk_audio[@]}" -- --seed 7 || finish
 xdotool mousemove "${away[@]}"
@@ -25,7 +24,7 @@ say "menu: modifier keys alone do nothing"
 xdotool key Shift_R key Shift_L key Control_L key Control_R key Alt_L key Num_Lock key Num_Lock
 # New lights up only once the game has read the events before the pointer's move.
 xdotool mousemove "${on_new[@]}"
-poll 600 new_lit || fail "New did not light up under the pointer"
+poll 600 new_lit menu now || fail "New did not light up under the pointer"
 game_running || fail "a modifier key alone ended the game from the menu"
 but_new menu menu-but-new
 but_new now now-but-new

@@ -23,6 +23,11 @@ differing_pixels() {
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }  # above <a> <b>: a > b, as numbers
 
+# mean_of <shot> <w> <h> <x> <y> -> the mean of all channels in the region, 0..1.
+mean_of() {
+  convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:mean]' info:
+}
+
 # brightest <shot> <w> <h> <x> <y> -> the largest channel value in the region, 0..1 (0: all black).
 brightest() {
   convert "$work/$1.png" -crop "$2x$3+$4+$5" +repage -format '%[fx:maxima]' info:
@@ -56,6 +61,13 @@ menu_again() {
 # but_new <shot> <new shot>: the shot with New's picture painted black, for comparing menus
 # while the pointer rests on New and lights it.
 but_new() { convert "$work/$1.png" -fill black -draw 'rectangle 412,63 667,126' "$work/$2.png"; }
+
+# new_lit <first> <shot>: grabs the window; true once New's picture is brighter than the shot
+# <first> showed it (the glow lights the button under the pointer).
+new_lit() {
+  shot "$2"
+  above "$(mean_of "$2" 256 64 412 63)" "$(mean_of "$1" 256 64 412 63)"
+}
 
 # play_shown <shot>: grabs the window; true once a play frame shows: the strip that is black in
 # the menu shows the level.
