@@ -1,3 +1,4 @@
+// The mark in layers: a flickering band on the doorway's outline, hot stripes on the threshold, climbing sparks.
 #include "tools/burst_mark_painter.h"
 
 #include <algorithm>

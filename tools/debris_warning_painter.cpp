@@ -1,3 +1,4 @@
+// The dust as a haze, a lit crack and crumbs on lines of their own; the floor mark a glow round a dark spot.
 #include "tools/debris_warning_painter.h"
 
 #include <algorithm>
