@@ -12,8 +12,9 @@
 
 #include "app/one_line.h"
 #include "game/hero.h"
-#include "gfx/png_writer.h"
+#include "platform/png_writer.h"
 #include "platform/clock.h"
+#include "platform/main_loop.h"
 #include "platform/new_file.h"
 #include "platform/regular_file.h"
 #include "play/play_options.h"
@@ -136,7 +137,8 @@ void DemoSession::playStarted(PlayState& play) {
 }
 
 bool DemoSession::beforeTick(PlayState& play, TickInput* input) {
-    if (demoPlaying_ && lastFrameTick_ != play.world.tick) return false;
+    // Where the browser draws when it is ready, the demo keeps the clock's pace instead.
+    if (demoPlaying_ && LoopDrawsEveryStep() && lastFrameTick_ != play.world.tick) return false;
     const int32_t next = play.world.tick + 1;
     if (demoPlaying_) {
         if (next <= demo_.ticks) {
@@ -167,6 +169,8 @@ void DemoSession::afterTick(PlayState& play) {
 }
 
 void DemoSession::frameDrawn(const PlayState& play) {
+    // A frame drawn again for the same tick (the browser's own redraw) is not timed twice.
+    const bool newTick = lastFrameTick_ != play.world.tick;
     lastFrameTick_ = play.world.tick;
     for (Shot& shot : shots_) {
         if (shot.taken) continue;
@@ -177,7 +181,7 @@ void DemoSession::frameDrawn(const PlayState& play) {
             shot.taken = true;
         }
     }
-    if (!timed_ || !demoPlaying_) return;
+    if (!timed_ || !demoPlaying_ || !newTick) return;
     const int64_t now = NowMicroseconds();
     if (play.world.tick > 0) {
         frameTimes_.add(static_cast<double>(now - lastFrameTime_) / 1e6);

@@ -9,12 +9,12 @@
 #include "input/letterbox.h"
 #include "input/view_size.h"
 #include "platform/swap_interval.h"
+#include "platform/window_system.h"
 
 void InitDisplay(int mode) {
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     if (mode == 1) {
-        glutGameModeString("800x600:16");
-        if (glutGameModeGet(GLUT_GAME_MODE_POSSIBLE) && glutEnterGameMode() != 0) return;
+        if (EnterGameMode()) return;
         mode = 0;
     }
     if (mode == 0) {
@@ -32,7 +32,7 @@ void ResizeView(int width, int height) {
         glViewport(box.x, box.y, box.width, box.height);
     } else {
         glViewport(0, 0, width, height);
-        glutReshapeWindow(kViewWidth, kViewHeight);
+        KeepWindowSize(kViewWidth, kViewHeight);
     }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -1,12 +1,13 @@
-// freeglut grows the window to the screen where no window manager offers full screen, and
-// gives it back its old size on the way out.
+// Where the GL window itself grows to the screen, the picture is letterboxed in it and the
+// pointer mapped back; where the page scales the picture, the browser maps the pointer.
 #include "app/full_screen.h"
 
-#include <GL/freeglut.h>
+#include <GL/glut.h>
 
 #include "input/input_state.h"
 #include "input/letterbox.h"
 #include "input/view_size.h"
+#include "platform/window_system.h"
 
 namespace {
 bool fullScreen = false;
@@ -20,9 +21,8 @@ void MapPointer(int* x, int* y) {
 bool InFullScreen() { return fullScreen; }
 
 void ToggleFullScreen() {
-    if (glutGameModeGet(GLUT_GAME_MODE_ACTIVE)) return;
-    fullScreen = !fullScreen;
-    glutFullScreenToggle();
+    if (InGameMode()) return;
+    if (ToggleWindowFullScreen()) fullScreen = !fullScreen;
     glutPostRedisplay();
 }
 

@@ -1,6 +1,6 @@
 // Velmor: start-up. Opens the display, the GL state and the audio device, creates the title
 // menu and hands over to GLUT's main loop.
-#include <GL/freeglut.h>
+#include <GL/glut.h>
 #include <SDL.h>
 
 #include <cstdio>
@@ -22,6 +22,9 @@
 #include "app/outside_events.h"
 #include "app/window_identity.h"
 #include "menu/main_menu.h"
+#include "platform/gl_features.h"
+#include "platform/main_loop.h"
+#include "platform/window_system.h"
 #include "play/play_options.h"
 #include "play/renderer_warm_up.h"
 
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
     playOptions.seedGiven = options.seedGiven;
     playOptions.seed = options.seed;
     playOptions.assist = options.assist;
+    // Where the loop keeps the time, a tick must not wait for it as well.
+    playOptions.loopPaced = LoopPacesTicks();
     // A demo that cannot be played is refused before anything opens.
     const bool demoOptions = !options.demoPath.empty() || !options.timedemoPath.empty() ||
                              !options.recordPath.empty() || !options.screenshots.empty();
@@ -68,12 +73,12 @@ int main(int argc, char** argv) {
     options.glutArgs.push_back(nullptr);
     glutInit(&glutArgc, options.glutArgs.data());
     // freeglut's default, made explicit: closing the window calls exit(0), so SDL_Quit runs.
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
+    ExitWhenWindowCloses();
     InitDisplay(options.window ? 0 : 1);
     SetWindowIdentity();
     InitGLState();
     // Before the menu: the first play frame's shaders are built while the player still chooses.
-    WarmUpPlayRenderer();
+    if (RendererWarmUpHelps()) WarmUpPlayRenderer();
     if (!InitAudio()) {
         std::fputs("velmor: no sound device could be opened; playing without sound\n", stderr);
         std::fflush(stderr);
@@ -93,10 +98,9 @@ int main(int argc, char** argv) {
     glutMouseFunc(OnMouseButtonInView);
     glutPassiveMotionFunc(OnPassiveMotionInView);
     // Keys released while another window has the keyboard never reach us.
-    glutEntryFunc(OnEntry);
-    glutIdleFunc(OnIdle);
+    StartWatchingFocus();
     // A recording is saved however the run ends: a stop signal, or the window destroyed.
     WatchOutsideEvents(demoSession && !options.recordPath.empty());
-    glutMainLoop();
+    RunMainLoop(OnIdle, OnDisplay, playOptions.unpaced);
     return 0;
 }

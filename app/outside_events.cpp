@@ -2,14 +2,14 @@
 // whatever mode runs, and acts between the loop's calls, never inside a signal handler.
 #include "app/outside_events.h"
 
-#include <GL/freeglut.h>
+#include <GL/glut.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/demo_session.h"
 #include "app/stop_signals.h"
-#include "app/window_watch.h"
+#include "platform/window_watch.h"
 
 namespace {
 

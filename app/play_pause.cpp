@@ -4,15 +4,14 @@
 #include <GL/glut.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
-#include <thread>
-
 #include "app/step_commands.h"
 #include "input/command_keys.h"
+#include "platform/main_loop.h"
+#include "platform/sound_device.h"
 #include "play/play_state.h"
 
 namespace {
-bool AudioOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+bool AudioOpen() { return AudioDeviceOpen(); }
 }  // namespace
 
 void PausePlay(PlayState* play) {
@@ -42,6 +41,6 @@ bool StepPause(PlayState* play, const StepCommands& step) {
         }
     }
     // Nothing moves while paused; the idle callback need not spin at full speed.
-    if (play->paused) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (play->paused) RestIdleStep();
     return play->paused;
 }

@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/sound_device.h"
+
 namespace {
 bool muted = false;
 }  // namespace
@@ -11,5 +13,5 @@ bool muted = false;
 void ToggleMute() {
     muted = !muted;
     // Without an open device SDL_mixer has no channels, and Mix_Volume(-1) divides by their count.
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
+    if (AudioDeviceOpen()) Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
 }

@@ -1,19 +1,12 @@
-// Xlib straight on the GLUT window: freeglut sets its own class hint at creation, and has no
-// call for any of these properties, so they are replaced once the window exists.
+// The icon is read here; the window system sets it with the class where it has such a window.
 #include "app/window_identity.h"
-
-#include <GL/glx.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <sys/utsname.h>
-#include <unistd.h>
 
 #include <cstdio>
 
 #include "gfx/picture_limit.h"
 #include "gfx/tga_reader.h"
 #include "platform/regular_file.h"
+#include "platform/window_system.h"
 
 std::vector<unsigned long> NetWmIcon(int width, int height, int components, const unsigned char* rgba,
                                      bool bottomFirst) {
@@ -66,35 +59,4 @@ std::vector<unsigned long> ReadIcon(const char* path) {
 
 }  // namespace
 
-void SetWindowIdentity() {
-    Display* display = glXGetCurrentDisplay();
-    const GLXDrawable window = glXGetCurrentDrawable();
-    if (!display || window == None) return;
-
-    char name[] = "velmor";
-    char windowClass[] = "Velmor";
-    XClassHint hint{name, windowClass};
-    XSetClassHint(display, window, &hint);
-
-    // A pid means something only on its own machine: the window manager reads _NET_WM_PID
-    // together with WM_CLIENT_MACHINE, the name Xlib would give it (the node name).
-    utsname host{};
-    if (uname(&host) == 0) {
-        char* machine = host.nodename;
-        XTextProperty text{};
-        if (XStringListToTextProperty(&machine, 1, &text)) {
-            XSetWMClientMachine(display, window, &text);
-            XFree(text.value);
-            const unsigned long pid = static_cast<unsigned long>(getpid());
-            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
-                            PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
-        }
-    }
-
-    const std::vector<unsigned long> icon = ReadIcon("pic/GUI/icon.tga");
-    if (!icon.empty()) {
-        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
-    }
-    XFlush(display);
-}
+void SetWindowIdentity() { SetWindowClassAndIcon(ReadIcon("pic/GUI/icon.tga")); }

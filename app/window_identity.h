@@ -12,6 +12,6 @@ std::vector<unsigned long> NetWmIcon(int width, int height, int components, cons
 
 // Sets WM_CLASS ("velmor", "Velmor") on the current GLX drawable, which freeglut's window is,
 // _NET_WM_PID with WM_CLIENT_MACHINE, and _NET_WM_ICON from pic/GUI/icon.tga when that file
-// reads. Says nothing when there is no X window (another GLUT back end) or no icon: neither
-// changes how the game plays.
+// reads. Says nothing when there is no X window (another GLUT back end, a page) or no icon:
+// neither changes how the game plays.
 void SetWindowIdentity();

@@ -5,13 +5,14 @@
 #include <GL/gl.h>
 
 #include "gfx/quad_lists.h"
+#include "platform/display_lists.h"
 
 namespace {
 constexpr float kCell = 0.0625f;  // 1/16 of the picture
 constexpr float kAdvance = 10.0f;  // narrower than the cell: neighbours overlap
 }  // namespace
 
-BitmapFont::BitmapFont() : listBase(glGenLists(256)) {
+BitmapFont::BitmapFont() : listBase(GenLists(256)) {
     for (int b = 0; b < 256; ++b) {
         const float s0 = static_cast<float>(b % 16) * kCell;
         const float t0 = static_cast<float>(b / 16) * kCell;
@@ -22,7 +23,7 @@ BitmapFont::BitmapFont() : listBase(glGenLists(256)) {
     }
 }
 
-BitmapFont::~BitmapFont() { glDeleteLists(listBase, 256); }
+BitmapFont::~BitmapFont() { DeleteLists(listBase, 256); }
 
 void BitmapFont::drawText(const char* text, float x, float y, float scale) const {
     glPushMatrix();
@@ -31,7 +32,7 @@ void BitmapFont::drawText(const char* text, float x, float y, float scale) const
     glScalef(scale, scale, 0);
     for (const char* p = text; *p != '\0'; ++p) {
         glTranslatef(kAdvance, 0, 0);
-        glCallList(listBase + static_cast<unsigned char>(*p));
+        CallList(listBase + static_cast<unsigned char>(*p));
     }
     glPopMatrix();
 }

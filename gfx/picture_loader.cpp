@@ -2,8 +2,6 @@
 // print them and upload in exactly the order of a one-thread load.
 #include "gfx/picture_loader.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <utility>
 
 #include "gfx/texture.h"
+#include "platform/kept_heap.h"
 
 namespace {
 // glibc's default threshold: every picture but the smallest sprites lies above it.
@@ -58,8 +57,8 @@ PictureLoader::PictureLoader(std::vector<std::string> paths, int threads, bool w
     // worker's next picture takes the pages its last one left. A mapping per picture cost a
     // page fault per page and, unmapped, a stop of every other thread to flush its TLB: the
     // uploading thread paid for both, and ran at two thirds of its speed.
-    mallopt(M_MMAP_THRESHOLD, kLoadMappingBytes);
-    const size_t count = std::min(paths_.size(), static_cast<size_t>(std::max(1, threads)));
+    SetHeapMappingThreshold(kLoadMappingBytes);
+    const size_t count = std::min(paths_.size(), static_cast<size_t>(std::max(0, threads)));
     for (size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
 }
 
@@ -73,7 +72,7 @@ PictureLoader::~PictureLoader() {
     // Outside a load, a fixed threshold again. glibc would otherwise raise it after the first
     // mapped block freed and keep later large blocks in the arenas of the threads that made
     // them, whose free tops it never returns to the system.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    SetHeapMappingThreshold(kOwnMappingBytes);
 }
 
 Image* PictureLoader::read(size_t i, AlphaBounds* bounds) {
@@ -102,22 +101,26 @@ void PictureLoader::work() {
             if (stopping_ || next_ == paths_.size()) return;
             i = next_++;
         }
-        ReaderLog log;
-        Image* image = nullptr;
-        AlphaBounds bounds;
-        if (!ReadByCaller(paths_[i])) {
-            ReaderLog::Capture capture(&log);
-            image = read(i, &bounds);
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            results_[i].image = image;
-            results_[i].bounds = bounds;
-            results_[i].log = std::move(log);
-            results_[i].ready = true;
-        }
-        done_.notify_all();
+        readOne(i);
     }
+}
+
+void PictureLoader::readOne(size_t i) {
+    ReaderLog log;
+    Image* image = nullptr;
+    AlphaBounds bounds;
+    if (!ReadByCaller(paths_[i])) {
+        ReaderLog::Capture capture(&log);
+        image = read(i, &bounds);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        results_[i].image = image;
+        results_[i].bounds = bounds;
+        results_[i].log = std::move(log);
+        results_[i].ready = true;
+    }
+    done_.notify_all();
 }
 
 Image* PictureLoader::take(size_t i, AlphaBounds* bounds) {
@@ -126,6 +129,12 @@ Image* PictureLoader::take(size_t i, AlphaBounds* bounds) {
     ReaderLog log;
     {
         std::unique_lock<std::mutex> lock(mutex_);
+        if (workers_.empty() && !results_[i].ready) {
+            // No threads: the caller reads the picture itself, as a worker would have.
+            lock.unlock();
+            readOne(i);
+            lock.lock();
+        }
         done_.wait(lock, [&] { return results_[i].ready; });
         image = std::exchange(results_[i].image, nullptr);
         measured = results_[i].bounds;

@@ -15,7 +15,7 @@
 class PictureLoader {
 public:
     // Starts reading the paths, by ReadPicture's choice of reader, on `threads` threads
-    // (at least 1) besides the caller's. With widenToBgra, three-channel pictures come out as
+    // besides the caller's; with none, each picture is read by the caller when it takes it. With widenToBgra, three-channel pictures come out as
     // B, G, R, 255 (bgra set): GL drivers keep RGB textures at four bytes a texel anyway, and
     // llvmpipe stores BGRA rows as they come and samples them on its fastest path. The pictures
     // whose entry in measureAlpha is true also have their AlphaBounds measured on the workers.
@@ -48,6 +48,7 @@ private:
     // Picture i read, measured and widened as asked, on the calling thread.
     Image* read(size_t i, AlphaBounds* bounds);
     void work();
+    void readOne(size_t i);
 
     std::vector<std::string> paths_;
     bool widenToBgra_;

@@ -6,19 +6,21 @@
 
 #include <initializer_list>
 
+#include "platform/display_lists.h"
+
 void CompileQuad(unsigned int list, const QuadCorner (&corners)[4]) {
-    glNewList(list, GL_COMPILE);
-    glBegin(GL_QUADS);
+    NewList(list);
+    ListBegin(GL_QUADS);
     for (const QuadCorner& c : corners) {
-        glTexCoord2f(c.s, c.t);
-        glVertex2i(c.x, c.y);
+        ListTexCoord(c.s, c.t);
+        ListVertex(c.x, c.y);
     }
-    glEnd();
-    glEndList();
+    ListEnd();
+    EndList();
 }
 
 unsigned int BuildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const GLuint first = glGenLists(2);
+    const GLuint first = GenLists(2);
     CompileQuad(first, {{0, 0, x1, y1}, {1, 0, x2, y1}, {1, 1, x2, y2}, {0, 1, x1, y2}});
     // Mirroring swaps s only; vertex order and winding stay the same.
     CompileQuad(first + 1, {{1, 0, x1, y1}, {0, 0, x2, y1}, {0, 1, x2, y2}, {1, 1, x1, y2}});
@@ -26,7 +28,7 @@ unsigned int BuildQuadPair(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 unsigned int BuildSingleQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const GLuint list = glGenLists(1);
+    const GLuint list = GenLists(1);
     CompileQuad(list, {{0, 1, x1, y1}, {1, 1, x2, y1}, {1, 0, x2, y2}, {0, 0, x1, y2}});
     return list;
 }
@@ -37,20 +39,20 @@ namespace {
 // takes such a pair for one rectangle, which it may draw on its fast path; a quad on the screen
 // it always draws as two triangles.
 void CompileTrianglePair(unsigned int list, const QuadCorner (&corners)[4]) {
-    glNewList(list, GL_COMPILE);
-    glBegin(GL_TRIANGLES);
+    NewList(list);
+    ListBegin(GL_TRIANGLES);
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
-        glTexCoord2f(corners[corner].s, corners[corner].t);
-        glVertex2i(corners[corner].x, corners[corner].y);
+        ListTexCoord(corners[corner].s, corners[corner].t);
+        ListVertex(corners[corner].x, corners[corner].y);
     }
-    glEnd();
-    glEndList();
+    ListEnd();
+    EndList();
 }
 
 }  // namespace
 
 unsigned int BuildTileLists(int32_t columns, int32_t rows) {
-    const GLuint first = glGenLists(columns * rows);
+    const GLuint first = GenLists(columns * rows);
     for (int32_t i = 0; i < rows; ++i) {
         for (int32_t j = 0; j < columns; ++j) {
             const GLint x = 512 * j, y = 512 * i;

@@ -1,13 +1,12 @@
 // The program text, the extension check and the GL calls that bind it.
 #include "gfx/replace_program.h"
 
-#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <cstring>
 
 #include "platform/extension_list.h"
+#include "platform/gl_features.h"
 
 namespace {
 
@@ -22,20 +21,7 @@ GLuint BuildName() {
     if (!renderer || !std::strstr(renderer, "llvmpipe") || !ExtensionListHas(extensions, "GL_ARB_fragment_program")) {
         return 0;
     }
-    while (glGetError() != GL_NO_ERROR) {}
-    GLuint name = 0;
-    glGenProgramsARB(1, &name);
-    glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, name);
-    glProgramStringARB(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_FORMAT_ASCII_ARB,
-                       static_cast<GLsizei>(std::strlen(kProgramText)), kProgramText);
-    GLint errorAt = 0;
-    glGetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &errorAt);
-    glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, 0);
-    if (glGetError() != GL_NO_ERROR || errorAt != -1) {
-        glDeleteProgramsARB(1, &name);
-        return 0;
-    }
-    return name;
+    return BuildFragmentProgram(kProgramText);
 }
 
 }  // namespace
@@ -48,9 +34,6 @@ const ReplaceProgram* ReplaceProgram::shared() {
     return program;
 }
 
-void ReplaceProgram::use() const {
-    glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, name_);
-    glEnable(GL_FRAGMENT_PROGRAM_ARB);
-}
+void ReplaceProgram::use() const { UseFragmentProgram(name_); }
 
-void ReplaceProgram::stop() { glDisable(GL_FRAGMENT_PROGRAM_ARB); }
+void ReplaceProgram::stop() { StopFragmentProgram(); }

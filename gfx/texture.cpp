@@ -4,6 +4,7 @@
 #include "gfx/bmp_reader.h"
 #include "gfx/jpg_reader.h"
 #include "gfx/tga_reader.h"
+#include "platform/gl_features.h"
 
 #include <GL/gl.h>
 
@@ -46,7 +47,7 @@ bool UploadTexture(unsigned int* texture, Image* image) {
     const GLenum format = bgra ? static_cast<GLenum>(GL_BGRA) : FormatFor(image->components);
     // Unsized, so that the driver may keep BGRA rows in their own order: llvmpipe then copies
     // them as they are, and draws rectangles of such textures on its fast path.
-    const GLint internalFormat = bgra ? GL_RGBA : image->components;
+    const GLint internalFormat = bgra ? GL_RGBA : TextureInternalFormat(image->components);
     if (format == 0) {
         DestroyImage(image);
         return false;
@@ -69,8 +70,8 @@ bool UploadTexture(unsigned int* texture, Image* image) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ClampWrapMode());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ClampWrapMode());
 
     DestroyImage(image);
     return true;

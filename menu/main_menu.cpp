@@ -9,6 +9,7 @@
 #include "input/command_keys.h"
 #include "menu/menu_button.h"
 #include "menu/menu_layout.h"
+#include "platform/display_lists.h"
 
 MainMenu::MainMenu()
     : newButton(nullptr),
@@ -34,8 +35,8 @@ MainMenu::~MainMenu() {
     const GLuint buttonTextures[3] = {newTexture, exitTexture, glowTexture};
     glDeleteTextures(3, buttonTextures);
     glDeleteTextures(1, &backgroundTexture);
-    glDeleteLists(buttonQuad, 1);
-    glDeleteLists(backgroundQuad, 1);
+    DeleteLists(buttonQuad, 1);
+    DeleteLists(backgroundQuad, 1);
 }
 
 void MainMenu::loadTextures() {
@@ -93,7 +94,7 @@ void MainMenu::draw() {
     glLoadIdentity();
     // The background is 600 wide; the strip right of it stays black.
     glBindTexture(GL_TEXTURE_2D, backgroundTexture);
-    glCallList(backgroundQuad);
+    CallList(backgroundQuad);
     glBindTexture(GL_TEXTURE_2D, newTexture);
     drawButton(newButton);
     glBindTexture(GL_TEXTURE_2D, exitTexture);
@@ -107,13 +108,13 @@ void MainMenu::drawButton(const MenuButton* button) {
     glLoadIdentity();
     glTranslatef(static_cast<GLfloat>(button->rect.x - kButtonFaceX),
                  static_cast<GLfloat>(button->rect.y - kButtonFaceY), 0);
-    glCallList(buttonQuad);
+    CallList(buttonQuad);
     if (button->isHovered() || button == selected) {
         // Each channel becomes 2 x glow x button, clamped: white glow doubles, mid-grey keeps.
         glEnable(GL_BLEND);
         glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
         glBindTexture(GL_TEXTURE_2D, glowTexture);
-        glCallList(buttonQuad);
+        CallList(buttonQuad);
         glDisable(GL_BLEND);
     }
 }

@@ -8,15 +8,14 @@
 #include <new>
 
 #include "platform/bmp_header.h"
+#include "platform/bmp_stream.h"
 
 bool ReadBmpFile(FILE* file, uint64_t fileSize, int largestSide, BmpPixels* out) {
     // SDL 1.2 trusts the header: an odd bit depth alone crashes its blitter.
     unsigned char head[kBmpHeaderBytes];
     const size_t headSize = std::fread(head, 1, sizeof head, file);
     if (!BmpHeaderIsSound(head, headSize, fileSize, largestSide) || std::fseek(file, 0, SEEK_SET) != 0) return false;
-    SDL_RWops* stream = SDL_RWFromFP(file, 0);
-    if (!stream) return false;
-    SDL_Surface* loaded = SDL_LoadBMP_RW(stream, 1);
+    SDL_Surface* loaded = LoadBmpSurface(file);
     if (!loaded) return false;
 
     SDL_PixelFormat rgb;

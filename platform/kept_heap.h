@@ -12,3 +12,7 @@ void KeepHeapPages(size_t bytes);
 // thread the heap of one that has ended, so `threads` threads touch `bytes` each and end. After
 // KeepHeapPages, which lets those heaps keep what their threads freed.
 void KeepThreadHeapPages(int threads, size_t bytes);
+
+// Blocks from `bytes` up get a mapping of their own instead of heap pages (glibc's mmap
+// threshold); nothing where the heap has no such rule.
+void SetHeapMappingThreshold(size_t bytes);

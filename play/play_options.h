@@ -9,6 +9,7 @@ struct PlayOptions {
     uint32_t seed = 0;
     bool assist = false;  // armed doors warn before they burst
     bool unpaced = false;  // ticks follow each other at once, without the 10 ms wait (timing runs)
+    bool loopPaced = false;  // the main loop spaces the ticks itself: no tick waits for its time
     // Called with each finished frame before it is shown, while the back buffer still holds it.
     void (*frameDrawn)(const PlayState& play) = nullptr;
 };

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gfx/alpha_bounds.h"
@@ -18,6 +17,10 @@
 #include "gfx/texture.h"
 #include "input/view_size.h"
 #include "platform/clock.h"
+#include "platform/display_lists.h"
+#include "platform/gl_features.h"
+#include "platform/sound_device.h"
+#include "platform/worker_threads.h"
 #include "play/assist_cues.h"
 #include "play/play_options.h"
 #include "play/sound_loader.h"
@@ -52,7 +55,7 @@ PlayState::PlayState() {
     if (soundOn) loadSounds();
     // SDL_mixer's channel calls read its channel table unchecked, and without an audio device
     // there is none; every chunk is missing then, so channels are asked only about a chunk we hold.
-    if (soundOn && chunk(kFireSound) && Mix_Playing(0) == 0) {
+    if (soundOn && chunk(kFireSound) && !ChannelBusy(0)) {
         Mix_PlayChannelTimed(0, chunk(kFireSound), -1, -1);
     }
 }
@@ -68,19 +71,21 @@ PlayState::~PlayState() {
     for (const PictureRun& run : kPlayPictures) glDeleteTextures(run.count, &textures[run.firstSlot]);
     glDeleteTextures(DoorWarning::kFrames, warningTextures);
 
-    glDeleteLists(tileLists, tileCount);
-    for (unsigned int first : quadPairs()) glDeleteLists(first, 2);
+    DeleteLists(tileLists, tileCount);
+    for (unsigned int first : quadPairs()) DeleteLists(first, 2);
 
     // Freeing a chunk also stops a channel that plays it, so the fire loop ends here.
     for (Mix_Chunk*& sound : chunks) {
-        if (sound) Mix_FreeChunk(sound);
+        if (sound) FreeSoundChunk(sound);
         sound = nullptr;
     }
 }
 
 int PlayPictureThreads() {
-    // Four keep ahead of the uploads; eight were no faster.
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // Four keep ahead of the uploads; eight were no faster. Without threads the loading
+    // thread decodes each picture itself.
+    const int cores = WorkerThreadsAvailable();
+    if (cores == 0) return 0;
     return std::clamp(cores - 1, 1, 4);
 }
 
@@ -111,7 +116,7 @@ void PlayState::loadTextures() {
     // Other cores decode ahead while this thread uploads, in the same order as one LoadTexture
     // after another, with the same lines on stderr. The flames' alpha is measured there too, for
     // the scissor that trims them.
-    PictureLoader loader(std::move(paths), PlayPictureThreads(), true, flames, std::move(bounds));
+    PictureLoader loader(std::move(paths), PlayPictureThreads(), TakesBgraRows(), flames, std::move(bounds));
     for (size_t i = 0; i < slots.size(); ++i) {
         const int frame = slots[i] - kFirstFlameSlot;
         Image* image = loader.take(i, flames[i] ? &flameAlpha[frame] : nullptr);
@@ -156,7 +161,7 @@ void PlayState::loadSounds() {
 
 void PlayState::playOnce(int channel, int slot) {
     Mix_Chunk* sound = chunk(slot);
-    if (sound && Mix_Playing(channel) == 0) Mix_PlayChannelTimed(channel, sound, 0, -1);
+    if (sound && !ChannelBusy(channel)) Mix_PlayChannelTimed(channel, sound, 0, -1);
 }
 
 void PlayState::playSounds(const TickEvents& events) {
@@ -170,7 +175,7 @@ void PlayState::playSounds(const TickEvents& events) {
 
 void PlayState::update(const TickInput& input) {
     // Busy-wait: ticks must be at least 10 ms apart, with the finest clock there is.
-    if (playOptions.unpaced) {
+    if (playOptions.unpaced || playOptions.loopPaced) {
         if (!ReadHighResCounter(&counterNow)) counterNow = static_cast<int64_t>(MillisecondClock());
     } else if (ReadHighResCounter(&counterNow)) {
         while (static_cast<double>(counterNow - lastTickTime) / static_cast<double>(counterFrequency) * 1000.0 <

@@ -5,6 +5,7 @@
 #include "game/door_warning.h"
 #include "gfx/picture_limit.h"
 #include "gfx/texture.h"
+#include "platform/display_lists.h"
 #include "play/play_state.h"
 
 void PlayState::loadWarningTextures() {
@@ -21,5 +22,5 @@ void PlayState::drawDoorWarning(const ExplodingDoor* door) {
     const Rect r = door->rect;
     glTranslatef(static_cast<float>(r.x - kDoorSprite.bodyX), static_cast<float>(r.y - kDoorSprite.bodyY), 0);
     glBindTexture(GL_TEXTURE_2D, warningTextures[DoorWarning::frame(*door, world.tick)]);
-    glCallList(doorQuads);
+    CallList(doorQuads);
 }

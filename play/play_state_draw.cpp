@@ -11,6 +11,7 @@
 #include "gfx/replace_program.h"
 #include "gfx/trim_scissor.h"
 #include "input/view_size.h"
+#include "platform/display_lists.h"
 #include "play/assist_cues.h"
 #include "play/play_options.h"
 
@@ -73,7 +74,7 @@ void PlayState::drawBackground(const ReplaceProgram* program) {
             } else if (program) {
                 ReplaceProgram::stop();
             }
-            glCallList(tileLists + tile);
+            CallList(tileLists + tile);
         }
     }
     if (program) ReplaceProgram::stop();
@@ -159,7 +160,7 @@ void PlayState::drawDoor(const ExplodingDoor* door) {
         glDisable(GL_BLEND);
         glDisable(GL_TEXTURE_2D);
         glColor4f(0, 0, 0, 1);
-        glCallList(doorwayQuads);
+        CallList(doorwayQuads);
         glColor4f(1, 1, 1, 1);
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
@@ -168,7 +169,7 @@ void PlayState::drawDoor(const ExplodingDoor* door) {
     if (door->exploding) {
         glTranslatef(static_cast<float>(r.x - kDoorSprite.bodyX), static_cast<float>(r.y - kDoorSprite.bodyY), 0);
         glBindTexture(GL_TEXTURE_2D, textures[kFirstDoorSlot + door->frame]);
-        glCallList(doorQuads);
+        CallList(doorQuads);
     }
 }
 
@@ -179,27 +180,27 @@ void PlayState::drawDebris(const FallingDebris* point) {
         glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
                      static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
         glBindTexture(GL_TEXTURE_2D, textures[kChunkSlot]);
-        glCallList(chunkQuads);
+        CallList(chunkQuads);
     }
     glPopMatrix();
     // The rubble on the floor below the release point shows whether or not a chunk falls.
     glTranslatef(static_cast<float>(point->x - kRubbleLeft), static_cast<float>(point->y - kRubbleBelow), 0);
     glBindTexture(GL_TEXTURE_2D, textures[kRubbleSlot]);
-    glCallList(spotQuads);
+    CallList(spotQuads);
 }
 
 void PlayState::drawBox(const Box* box) {
     glTranslatef(static_cast<float>(box->rect.x - kBoxSprite.bodyX), static_cast<float>(box->rect.y - kBoxSprite.bodyY),
                  0);
     glBindTexture(GL_TEXTURE_2D, textures[kFirstBoxSlot + box->variant]);
-    glCallList(boxQuads);
+    CallList(boxQuads);
 }
 
 void PlayState::drawHero(const Hero* who) {
     glTranslatef(static_cast<float>(who->body.x - kHeroSprite.bodyX),
                  static_cast<float>(who->body.y - kHeroSprite.bodyY), 0);
     glBindTexture(GL_TEXTURE_2D, textures[kFirstHeroSlot + who->frame]);
-    glCallList(heroQuads + who->facing);
+    CallList(heroQuads + who->facing);
 }
 
 namespace {
@@ -251,11 +252,11 @@ void PlayState::drawFlame(const Flame* flame) {
         return;  // what shows of it lies off the screen
     }
     if (trim == TrimResult::kWhole) {
-        glCallList(flameQuads);
+        CallList(flameQuads);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
-    glCallList(flameQuads);
+    CallList(flameQuads);
     glDisable(GL_SCISSOR_TEST);
 }

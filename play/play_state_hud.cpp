@@ -7,6 +7,7 @@
 
 #include "game/hero.h"
 #include "gfx/bitmap_font.h"
+#include "platform/display_lists.h"
 
 void PlayState::drawHud(const Hero* who) {
     glPushMatrix();
@@ -18,14 +19,14 @@ void PlayState::drawHud(const Hero* who) {
     glDisable(GL_TEXTURE_2D);
     if (who->dead) {
         glColor4f(1, 0, 0, 1);
-        glCallList(screenQuads);
+        CallList(screenQuads);
     }
     if (who->won) {
         glColor4f(0, 0.3f, 0, 1);
-        glCallList(screenQuads);
+        CallList(screenQuads);
     }
     glColor4f(0.3f, 0.3f, 0.3f, 1);
-    glCallList(barQuads);
+    CallList(barQuads);
 
     glColor4f(1, 1, 1, 1);
     glEnable(GL_TEXTURE_2D);
@@ -33,7 +34,7 @@ void PlayState::drawHud(const Hero* who) {
 
     glBindTexture(GL_TEXTURE_2D, textures[kHealthSlot]);
     glTranslatef(5, 0, 0);
-    glCallList(iconQuads);
+    CallList(iconQuads);
 
     glBindTexture(GL_TEXTURE_2D, textures[kFontSlot]);
     char number[16];

@@ -9,6 +9,8 @@
 #include "gfx/quad_lists.h"
 #include "gfx/replace_program.h"
 #include "gfx/texture.h"
+#include "platform/display_lists.h"
+#include "platform/gl_features.h"
 
 namespace {
 
@@ -34,8 +36,7 @@ constexpr WarmState kPlayStates[] = {
 }  // namespace
 
 void WarmUpPlayRenderer() {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    PushAllAttributes();
     GLint matrixMode = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
     glMatrixMode(GL_PROJECTION);
@@ -87,21 +88,20 @@ void WarmUpPlayRenderer() {
             glTranslatef(-1, -1, 0);
             glScalef(2.0f / 512.0f, 2.0f / 512.0f, 1);
             program->use();
-            glCallList(tileList);
+            CallList(tileList);
             ReplaceProgram::stop();
             glPopMatrix();
         } else {
-            glCallList(quads);
+            CallList(quads);
         }
     }
     glFinish();
     glDeleteTextures(2, textures);
-    glDeleteLists(quads, 2);
-    glDeleteLists(tileList, 1);
+    DeleteLists(quads, 2);
+    DeleteLists(tileList, 1);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(static_cast<GLenum>(matrixMode));
-    glPopClientAttrib();
-    glPopAttrib();
+    PopAllAttributes();
 }

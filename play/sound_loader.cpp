@@ -11,6 +11,7 @@
 #include <new>
 
 #include "platform/regular_file.h"
+#include "platform/sound_device.h"
 #include "platform/wav_header.h"
 
 namespace {
@@ -25,7 +26,7 @@ Mix_Chunk* Refuse(const char* path) {
 
 Mix_Chunk* LoadSound(const char* path) {
     // Without an audio device every sound stays unloaded, silently: SDL_mixer would refuse them all.
-    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return nullptr;
+    if (!AudioDeviceOpen()) return nullptr;
     uint64_t size = 0;
     // A FIFO in place of a sound would block SDL's own open for ever.
     FILE* file = OpenRegularStream(path, &size);

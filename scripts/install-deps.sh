@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velmor needs, only those that are missing, so a second run does
 # nothing. With VELMOR_LOG set, apt's output goes to that file (scripts/lib/steps.bash).
-# Usage: install-deps.sh [play|package|test]
+# Usage: install-deps.sh [play|package|test|web]
 #   play (the default): the compiler, CMake, the game's libraries and what the asset generator uses
 #     (FreeType, the DejaVu fonts, libpng for the icons);
 #   package: that, and Debian's package tools (dpkg-dev, debhelper) for scripts/package.sh;
 #   test: all of that, and what the tests, benchmarks and fuzzers need, the desktop-file,
-#     AppStream and man-page checkers, xprop and lintian included.
+#     AppStream and man-page checkers, xprop and lintian included, and what the web version's
+#     build and its browser tests need;
+#   web: the play set, Emscripten, Chromium and Python's WebSocket client for the browser tests
+#     (libjpeg-turbo for the browser is built from Debian's source package by scripts/web.sh).
 set -euo pipefail
 source "$(dirname "$0")/lib/steps.bash"
 what=${1:-play}
@@ -18,11 +21,14 @@ packages=(
   libjpeg62-turbo-dev
   libfreetype-dev fonts-dejavu-core libpng-dev
 )
+web_packages=(emscripten chromium python3-websocket dpkg-dev)
 case "$what" in
   play) ;;
   package) packages+=(dpkg-dev debhelper) ;;
+  web) packages+=("${web_packages[@]}") ;;
   test)
     packages+=(
+      "${web_packages[@]}"
       dpkg-dev debhelper lintian
       googletest libgtest-dev libbenchmark-dev libstb-dev
       xvfb xauth xdotool imagemagick
@@ -30,7 +36,7 @@ case "$what" in
       desktop-file-utils appstream groff-base man-db x11-utils
     )
     ;;
-  *) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [play|package|test|web]" >&2; exit 2 ;;
 esac
 
 missing=()

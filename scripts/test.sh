@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit, GL and end-to-end (on private
-# Xvfb displays), the fuzz smoke runs, the unit tests again under ASan and UBSan, and the
-# damaged-file table with the sanitizer build of the game.
+# Xvfb displays), the web version in headless Chromium, the fuzz smoke runs, the unit tests
+# again under ASan and UBSan, and the damaged-file table with the sanitizer build of the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 bash "$root/scripts/build.sh" test
+# The web version from the same pictures, and its browser tests beside the rest.
+site=$(VELMOR_WEB_ASSETS="$root/build" bash "$root/scripts/web.sh" build | tail -1)
+cmake -S "$root" -B "$root/build" -DVELMOR_WEB_SITE="$site" >/dev/null
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
 
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layering rule, checked: every include of ours points down the folders, and the pure world
-# and the input table include no GL, GLUT or SDL header. Prints one line per offending include.
+# The layering rule, checked: every include of ours points down the folders, the pure world
+# and the input table include no GL, GLUT or SDL header, and what only one platform has stays
+# behind the platform seam. Prints one line per offending include.
 # Usage: check_includes.sh [source root]; exits 1 when anything breaks the rule.
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
@@ -25,6 +26,12 @@ declare -A may=(
 pure=(game input)
 # System headers of the display and sound libraries.
 display_headers='^(GL|GLES|GLES2|EGL|X11)/|^(SDL|glut|freeglut)'
+# The platform seam: what only one platform has lives in its folder of platform/, chosen by the
+# build. Emscripten's headers and the question which platform this is belong to platform/web/;
+# X, GLX and freeglut's extensions to platform/desktop/.
+web_only='^emscripten(\.h|/)'
+desktop_only='^X11/|^GL/(glx|freeglut)\.h'
+platform_question='__EMSCRIPTEN__|\bEMSCRIPTEN\b'
 
 failures=0
 fail() {
@@ -36,6 +43,7 @@ fail() {
 for dir in "$root"/*/; do
   name=$(basename "$dir")
   [ -f "$dir/CMakeCache.txt" ] && continue  # a build folder
+  compgen -G "$dir*/CMakeCache.txt" >/dev/null && continue  # one of build folders (build-web/)
   [ -n "${may[$name]+set}" ] && continue
   if find "$dir" \( -name '*.cpp' -o -name '*.h' \) -print -quit | grep -q .; then
     fail "$name/: sources in a folder without a layering rule (add it to ${0##*/})"
@@ -82,8 +90,24 @@ for folder in "${folders[@]}"; do
       fi
     elif is_pure "$folder" && [[ $target =~ $display_headers ]]; then
       fail "$where: $folder/ must build without GL, GLUT or SDL, but includes <$target>"
+    elif [[ $target =~ $web_only ]] && [[ ${file#"$root"/} != platform/web/* ]]; then
+      fail "$where: <$target> belongs behind the platform seam, in platform/web/"
+    elif [[ $target =~ $desktop_only ]] && [[ ${file#"$root"/} != platform/desktop/* ]] &&
+         [ "${may[$folder]}" != "*" ]; then
+      fail "$where: <$target> belongs behind the platform seam, in platform/desktop/"
     fi
   done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "$root/$folder" || true)
+done
+
+# Asking which platform this is, anywhere but in the web platform's own sources.
+for folder in "${folders[@]}"; do
+  [ -d "$root/$folder" ] || continue
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    [[ ${file#"$root"/} == platform/web/* ]] && continue
+    fail "${file#"$root"/}:${rest%%:*}: the platform is chosen by the build, behind the platform seam, not asked here"
+  done < <(grep -rnE --include='*.cpp' --include='*.h' "$platform_question" "$root/$folder" || true)
 done
 
 if [ "$failures" -gt 0 ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering check on small planted trees: a clean one passes, and each kind of broken
 # include (upward, sideways, a display header in the pure world, no folder named, a folder
-# without a rule) makes it fail and name the offending line.
+# without a rule, one platform's header or the platform's name outside its seam) makes it fail
+# and name the offending line.
 set -euo pipefail
 check=$(cd "$(dirname "$0")" && pwd)/check_includes.sh
 tmp=$(mktemp -d)
@@ -51,6 +52,17 @@ expect fail 'game/hero.cpp:1: "hero.h" does not name its folder' \
   "$(tree bare_name game/hero.cpp '#include "hero.h"')"
 expect fail 'audio/: sources in a folder without a layering rule' \
   "$(tree new_folder audio/mixer.cpp '#include "platform/clock.h"')"
+expect fail 'play/play_state.cpp:1: the platform is chosen by the build, behind the platform seam' \
+  "$(tree platform_asked play/play_state.cpp '#ifdef __EMSCRIPTEN__' '#endif')"
+expect fail 'app/main.cpp:1: <emscripten.h> belongs behind the platform seam, in platform/web/' \
+  "$(tree emscripten_in_app app/main.cpp '#include <emscripten.h>')"
+expect fail 'platform/desktop/loop.cpp:1: <emscripten/html5.h> belongs behind the platform seam' \
+  "$(tree emscripten_on_desktop platform/desktop/loop.cpp '#include <emscripten/html5.h>')"
+expect fail 'app/focus.cpp:1: <X11/Xlib.h> belongs behind the platform seam, in platform/desktop/' \
+  "$(tree x_in_app app/focus.cpp '#include <X11/Xlib.h>')"
+expect pass "every include points down" \
+  "$(tree web_seam platform/web/loop.cpp '#include <emscripten.h>' '#include "platform/clock.h"')"
+expect pass "every include points down" "$(tree desktop_seam platform/desktop/focus.cpp '#include <X11/Xlib.h>')"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures case(s) failed"

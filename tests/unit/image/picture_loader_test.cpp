@@ -144,7 +144,7 @@ TEST_P(PictureLoaderTest, FatalJpegEndsTheProgramAfterTheLinesBeforeIt) {
         "Unable to load JPG File!: [^\n]*fake\\.jpg\n$");
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, PictureLoaderTest, ::testing::Values(1, 3, 16),
+INSTANTIATE_TEST_SUITE_P(Threads, PictureLoaderTest, ::testing::Values(0, 1, 3, 16),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "Threads";
                          });

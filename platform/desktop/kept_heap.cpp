@@ -41,3 +41,7 @@ void KeepThreadHeapPages(int threads, size_t bytes) {
     for (int i = 0; i < threads; ++i) touching.emplace_back(TouchAndFree, bytes);
     for (std::thread& thread : touching) thread.join();
 }
+
+void SetHeapMappingThreshold(size_t bytes) {
+    mallopt(M_MMAP_THRESHOLD, bytes > INT_MAX ? INT_MAX : static_cast<int>(bytes));
+}

@@ -1,5 +1,5 @@
 // libpng reports errors by longjmp; nothing with a destructor lives across setjmp here.
-#include "gfx/png_writer.h"
+#include "platform/png_writer.h"
 
 #include <png.h>
 

@@ -1,7 +1,7 @@
 // freeglut ignores DestroyNotify for its own window, and its drawing then goes nowhere: a
 // second connection asks the server for the window's structure events and reads them itself,
 // and an error on the window's drawing says the same.
-#include "app/window_watch.h"
+#include "platform/window_watch.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
