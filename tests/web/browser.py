@@ -50,7 +50,7 @@ class Browser:
     """One headless Chromium with a fresh profile and one page, spoken to over its DevTools
     socket. Console lines are kept in `console` as they arrive."""
 
-    def __init__(self, width=1000, height=700):
+    def __init__(self, width=1000, height=700, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="velmor-chromium-")
         flags = [
             "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -63,6 +63,7 @@ class Browser:
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
             "--disable-backgrounding-occluded-windows",
         ]
+        flags += list(extra_flags)
         # Chromium's sandbox refuses to run as root (CI does); as any other user it stays on.
         if os.geteuid() == 0:
             flags.append("--no-sandbox")

@@ -248,6 +248,8 @@ class DemoTest(unittest.TestCase):
                 finally:
                     page.close()
 
+
+class PageTest(unittest.TestCase):
     def test_exit_ends_the_game_with_a_way_back(self):
         page = Page()
         try:
@@ -261,6 +263,17 @@ class DemoTest(unittest.TestCase):
                                               "&& !!document.getElementById('ended').hidden", limit=120))
         finally:
             page.close()
+
+    def test_without_webgl_the_page_says_so(self):
+        browser = Browser(extra_flags=["--disable-webgl"])
+        try:
+            browser.open(SITE.url)
+            self.assertTrue(browser.poll("!!document.getElementById('nogl') && !document.getElementById('nogl').hidden",
+                                         limit=60))
+            self.assertIn("needs WebGL", browser.evaluate("document.getElementById('nogl').textContent"))
+            self.assertFalse(browser.evaluate("typeof Module !== 'undefined'"), "the game started without WebGL")
+        finally:
+            browser.close()
 
 
 if __name__ == "__main__":
