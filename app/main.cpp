@@ -1,5 +1,5 @@
 // Velmor: start-up. Opens the display, the GL state and the audio device, creates the title
-// menu and hands over to GLUT's main loop.
+// menu and hands over to the platform's main loop.
 #include <GL/glut.h>
 #include <SDL.h>
 

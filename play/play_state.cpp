@@ -174,7 +174,8 @@ void PlayState::playSounds(const TickEvents& events) {
 }
 
 void PlayState::update(const TickInput& input) {
-    // Busy-wait: ticks must be at least 10 ms apart, with the finest clock there is.
+    // Busy-wait: ticks must be at least 10 ms apart, with the finest clock there is; unless the
+    // main loop already spaces them (the web's), or a timing run wants them back to back.
     if (playOptions.unpaced || playOptions.loopPaced) {
         if (!ReadHighResCounter(&counterNow)) counterNow = static_cast<int64_t>(MillisecondClock());
     } else if (ReadHighResCounter(&counterNow)) {
