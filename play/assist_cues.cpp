@@ -15,6 +15,7 @@
 #include "gfx/quad_lists.h"
 #include "gfx/texture.h"
 #include "input/view_size.h"
+#include "platform/display_lists.h"
 #include "play/play_state.h"
 
 namespace {
@@ -59,8 +60,8 @@ AssistCues::~AssistCues() {
     glDeleteTextures(DoorWarning::kBurstFrames, burstTextures);
     glDeleteTextures(DebrisWarning::kFrames, dustTextures);
     glDeleteTextures(DebrisWarning::kMarkFrames, markTextures);
-    glDeleteLists(dustQuads_, 2);
-    glDeleteLists(markQuads_, 2);
+    DeleteLists(dustQuads_, 2);
+    DeleteLists(markQuads_, 2);
 }
 
 void AssistCues::noteKeys(const TickInput& input) {
@@ -73,7 +74,7 @@ void AssistCues::drawBurstMark(const PlayState& play, const ExplodingDoor& door)
     glPushMatrix();
     glTranslatef(static_cast<float>(r.x - kDoorSprite.bodyX), static_cast<float>(r.y - kDoorSprite.bodyY), 0);
     glBindTexture(GL_TEXTURE_2D, burstTextures[DoorWarning::burstFrame(play.world.tick)]);
-    glCallList(play.doorQuads);
+    CallList(play.doorQuads);
     glPopMatrix();
 }
 
@@ -84,7 +85,7 @@ void AssistCues::drawDebrisWarning(const PlayState& play, const FallingDebris& p
         glTranslatef(static_cast<float>(point.x - kDebrisCueLeft),
                      static_cast<float>(point.y - kReleaseAboveFloor - kDebrisMarkFloorY), 0);
         glBindTexture(GL_TEXTURE_2D, markTextures[mark]);
-        glCallList(markQuads_);
+        CallList(markQuads_);
         glPopMatrix();
     }
     if (DebrisWarning::dustShows(point, play.world.tick)) {
@@ -92,7 +93,7 @@ void AssistCues::drawDebrisWarning(const PlayState& play, const FallingDebris& p
         glTranslatef(static_cast<float>(point.x - kDebrisCueLeft),
                      static_cast<float>(point.y + kDustCeilingAbove - kDustHeight), 0);
         glBindTexture(GL_TEXTURE_2D, dustTextures[DebrisWarning::frame(point, play.world.tick)]);
-        glCallList(dustQuads_);
+        CallList(dustQuads_);
         glPopMatrix();
     }
 }
@@ -104,7 +105,7 @@ void AssistCues::drawChunk(const PlayState& play, const FallingDebris& point) co
     glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
                  static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
     glBindTexture(GL_TEXTURE_2D, play.texture(kChunkSlot));
-    glCallList(play.chunkQuads);
+    CallList(play.chunkQuads);
     glPopMatrix();
 }
 

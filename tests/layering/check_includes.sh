@@ -99,6 +99,19 @@ for folder in "${folders[@]}"; do
   done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "$root/$folder" || true)
 done
 
+# GL's display lists and attribute stack, which the web's GL lacks, only through the seam
+# (platform/display_lists.h, platform/gl_features.h); the tests may use GL's own.
+gl_desktop_only='\bgl(NewList|EndList|CallList|CallLists|GenLists|DeleteLists|PushAttrib|PopAttrib|PushClientAttrib|PopClientAttrib)[[:space:]]*\('
+for folder in "${folders[@]}"; do
+  [ -d "$root/$folder" ] && [ "${may[$folder]}" != "*" ] || continue
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    [[ ${file#"$root"/} == platform/desktop/* ]] && continue
+    fail "${file#"$root"/}:${rest%%:*}: GL's display lists and attribute stack go through the platform seam (platform/display_lists.h, platform/gl_features.h)"
+  done < <(grep -rnE --include='*.cpp' --include='*.h' "$gl_desktop_only" "$root/$folder" || true)
+done
+
 # Asking which platform this is, anywhere but in the web platform's own sources.
 for folder in "${folders[@]}"; do
   [ -d "$root/$folder" ] || continue

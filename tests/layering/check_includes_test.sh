@@ -60,6 +60,9 @@ expect fail 'platform/desktop/loop.cpp:1: <emscripten/html5.h> belongs behind th
   "$(tree emscripten_on_desktop platform/desktop/loop.cpp '#include <emscripten/html5.h>')"
 expect fail 'app/focus.cpp:1: <X11/Xlib.h> belongs behind the platform seam, in platform/desktop/' \
   "$(tree x_in_app app/focus.cpp '#include <X11/Xlib.h>')"
+expect fail 'play/draw.cpp:1: GL'"'"'s display lists and attribute stack go through the platform seam' \
+  "$(tree gl_list_in_play play/draw.cpp '    glCallList(quads);')"
+expect pass "every include points down" "$(tree gl_list_on_desktop platform/desktop/lists.cpp 'glCallList(name);')"
 expect pass "every include points down" \
   "$(tree web_seam platform/web/loop.cpp '#include <emscripten.h>' '#include "platform/clock.h"')"
 expect pass "every include points down" "$(tree desktop_seam platform/desktop/focus.cpp '#include <X11/Xlib.h>')"
