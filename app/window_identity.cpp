@@ -2,6 +2,8 @@
 #include "app/window_identity.h"
 
 #include <cstdio>
+#include <memory>
+#include <new>
 
 #include "gfx/picture_limit.h"
 #include "gfx/tga_reader.h"
@@ -34,27 +36,29 @@ constexpr uint64_t kLargestIconFileBytes = 1 << 20;
 
 // Read without the loaders' "Unable to load" line: a missing icon is no missing picture. Opened
 // as the pictures are, so a FIFO in its place cannot hold up the start.
-std::vector<unsigned long> ReadIcon(const char* path) {
+std::vector<unsigned long> ReadIconFile(const char* path) {
     uint64_t size = 0;
-    std::FILE* f = OpenRegularStream(path, &size);
-    if (!f) return {};
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularStream(path, &size), std::fclose);
     // Room for any TGA of the largest icon, a colour map and an ID included.
-    if (size > kLargestIconFileBytes) {
-        std::fclose(f);
-        return {};
-    }
+    if (!file || size > kLargestIconFileBytes) return {};
     std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-    std::fclose(f);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    file.reset();
     PictureBoundScope bound(kLargestIcon);
-    Image* image = DecodeTGA(bytes.data(), bytes.size());
+    std::unique_ptr<Image, void (*)(Image*)> image(DecodeTGA(bytes.data(), bytes.size()), DestroyImage);
     if (!image) return {};
     // Bit 5 of the descriptor (byte 17) marks rows stored top first.
     const bool bottomFirst = bytes.size() > 17 && (bytes[17] & 0x20) == 0;
-    std::vector<unsigned long> icon =
-        NetWmIcon(image->width, image->height, image->components, image->pixels, bottomFirst);
-    DestroyImage(image);
-    return icon;
+    return NetWmIcon(image->width, image->height, image->components, image->pixels, bottomFirst);
+}
+
+// No icon rather than no game when even that little memory is not to be had.
+std::vector<unsigned long> ReadIcon(const char* path) {
+    try {
+        return ReadIconFile(path);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 }  // namespace
