@@ -192,7 +192,7 @@ void DemoSession::frameDrawn(const PlayState& play) {
     lastFrameTime_ = now;
     if (play.world.tick >= demo_.ticks) {
         printTiming(play);
-        std::exit(0);
+        EndProgram(0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "input/key_codes.h"
 #include "input/tick_input.h"
 #include "platform/kept_heap.h"
+#include "platform/main_loop.h"
 #include "play/play_options.h"
 #include "play/play_state.h"
 #include "menu/main_menu.h"
@@ -109,6 +110,6 @@ void OnIdle() {
         menuActive = false;
         delete currentMenu;
         currentMenu = nullptr;
-        std::exit(0);  // runs the at-exit handlers, SDL_Quit among them
+        EndProgram(0);  // runs the at-exit handlers, SDL_Quit among them
     }
 }

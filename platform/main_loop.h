@@ -12,6 +12,9 @@ void RunMainLoop(void (*step)(), void (*draw)(), bool flatOut);
 bool LoopPacesTicks();
 // Whether every step is followed by its frame before the next one starts.
 bool LoopDrawsEveryStep();
+// Ends the program with `status`, the at-exit handlers run, as exit() does on the desktop; on
+// the web also while timers are pending, which would otherwise keep the page's program alive.
+[[noreturn]] void EndProgram(int status);
 // Called by a step that has nothing to do (a pause): gives the processor back for a while
 // where the loop would otherwise spin.
 void RestIdleStep();

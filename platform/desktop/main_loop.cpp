@@ -4,6 +4,7 @@
 #include <GL/glut.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 void RunMainLoop(void (*step)(), void (*)(), bool) {
@@ -13,5 +14,7 @@ void RunMainLoop(void (*step)(), void (*)(), bool) {
 
 bool LoopPacesTicks() { return false; }
 bool LoopDrawsEveryStep() { return true; }
+
+void EndProgram(int status) { std::exit(status); }
 
 void RestIdleStep() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }

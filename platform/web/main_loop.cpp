@@ -61,4 +61,9 @@ void RunMainLoop(void (*step)(), void (*draw)(), bool flatOut) {
 bool LoopPacesTicks() { return true; }
 bool LoopDrawsEveryStep() { return false; }
 
+void EndProgram(int status) {
+    emscripten_force_exit(status);
+    __builtin_unreachable();
+}
+
 void RestIdleStep() {}
