@@ -30,6 +30,7 @@ int DebrisWarning::frame(const FallingDebris& point, int32_t tick) {
 }
 
 int DebrisWarning::markFrame(const FallingDebris& point, int32_t tick) {
-    if (point.chunk->falling) return kStages;
-    return dustShows(point, tick) ? stage(point, tick) : -1;
+    if (point.chunk->falling) return kMarkStages;
+    const int fromFirstMark = stage(point, tick) - (kStages - kMarkStages);
+    return dustShows(point, tick) && fromFirstMark >= 0 ? fromFirstMark : -1;
 }

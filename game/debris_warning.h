@@ -14,8 +14,11 @@ public:
     static constexpr int kFrames = kStages * kPhases;
     static constexpr int32_t kTicksPerStage = 15;
     static constexpr int32_t kTicksPerPhase = 5;
-    // The floor mark: one picture per dust stage, then the strongest while the chunk falls.
-    static constexpr int kMarkFrames = kStages + 1;
+    // The floor mark says "not now": it comes with the dust's last kMarkStages stages, one
+    // picture each, and takes its strongest while the chunk falls. The rest of the wait, from the
+    // landing on, leaves the floor clear.
+    static constexpr int kMarkStages = 2;
+    static constexpr int kMarkFrames = kMarkStages + 1;
 
     // Ticks until the resting chunk is released (1: in the next tick); 0 while it falls.
     static int32_t ticksToRelease(const FallingDebris& point, int32_t tick);
@@ -26,6 +29,6 @@ public:
     static int32_t leastTicksToRelease(int stage);
     // The dust picture, 0 to kFrames - 1.
     static int frame(const FallingDebris& point, int32_t tick);
-    // The floor mark's picture, or -1 while the chunk rests with no dust up.
+    // The floor mark's picture, or -1 while the chunk rests with no mark due.
     static int markFrame(const FallingDebris& point, int32_t tick);
 };

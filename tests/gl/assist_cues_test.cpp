@@ -95,13 +95,15 @@ TEST_F(AssistCuesTest, DebrisDustAndFloorMarkGrowTowardsTheDropAndTheChunkComesO
     };
     const Seen justLanded = seen(70);
     const Seen faint = seen(60);
+    const Seen marked = seen(30);
     const Seen strong = seen(1);
     EXPECT_EQ(justLanded.dust, 0) << "dust long before the drop";
     EXPECT_EQ(justLanded.mark, 0);
     EXPECT_GT(faint.dust, 96 * 120 / 30) << "the first dust is hard to see";
+    EXPECT_EQ(faint.mark, 0) << "the floor marked while there is still time to cross";
     EXPECT_GT(strong.dust, faint.dust * 2) << "the dust does not thicken towards the drop";
-    EXPECT_GT(faint.mark, 96 * 24 / 8) << "no mark on the floor where the chunk lands";
-    EXPECT_GT(strong.mark, faint.mark);
+    EXPECT_GT(marked.mark, 96 * 24 / 8) << "no mark on the floor where the chunk lands";
+    EXPECT_GT(strong.mark, marked.mark);
 
     // A falling chunk at head height in front of the hero's picture: the hero covers it only
     // without assist. The chunk's solid middle on screen is (25..79, 308..324).

@@ -25,7 +25,7 @@ const PictureSet kPictures[] = {
     {"pic/GUI/health.tga", 0, "", 64, 64, 4},     {"pic/box/", 2, "tga", 128, 128, 4},
     {"pic/expdoor/", 18, "tga", 128, 256, 4},     {"pic/expdoor/warn/", 24, "tga", 128, 256, 4},
     {"pic/expdoor/hot/", 4, "tga", 128, 256, 4},  {"pic/wall/dust/", 16, "tga", 128, 128, 4},
-    {"pic/wall/mark/", 5, "tga", 128, 32, 4},     {"pic/flame/", 16, "tga", 256, 256, 4},
+    {"pic/wall/mark/", 3, "tga", 128, 32, 4},     {"pic/flame/", 16, "tga", 256, 256, 4},
     {"pic/wall/00.tga", 0, "", 64, 32, 4},        {"pic/wall/01.tga", 0, "", 128, 64, 4},
     {"pic/GUI/btnnew.jpg", 0, "", 256, 64, 3},    {"pic/GUI/btnexit.jpg", 0, "", 256, 64, 3},
     {"pic/GUI/btnglow.jpg", 0, "", 256, 64, 3},   {"pic/back/menuback.jpg", 0, "", 512, 512, 3},

@@ -10,7 +10,8 @@
 namespace {
 
 // One whole cycle, driven by the debris point's own update: the dust comes only in the rest's
-// last 60 ticks, thickens stage by stage up to the release, and the mark shows all through the fall.
+// last 60 ticks and thickens stage by stage up to the release; the floor mark comes in its last
+// 30 and stays all through the fall.
 TEST(DebrisWarningTest, DustCountsDownTheRestAndTheMarkCoversTheFall) {
     FallingDebris point(600, 490);
     point.chunk->setRect(600, 490 - 199, 54, 16);  // 3 moves from its return
@@ -28,7 +29,9 @@ TEST(DebrisWarningTest, DustCountsDownTheRestAndTheMarkCoversTheFall) {
         EXPECT_EQ(left, returned + 71 - tick) << "tick " << tick;
         const bool dust = DebrisWarning::dustShows(point, tick);
         EXPECT_EQ(dust, left <= 60) << left << " ticks to the release";
-        EXPECT_EQ(DebrisWarning::markFrame(point, tick), dust ? DebrisWarning::stage(point, tick) : -1);
+        // The floor is marked over the last 30 ticks only: from the landing on it is clear for 40.
+        EXPECT_EQ(DebrisWarning::markFrame(point, tick), left <= 30 ? DebrisWarning::stage(point, tick) - 2 : -1)
+            << left << " ticks to the release";
         if (!dust) continue;
         ++dustTicks;
         const int stage = DebrisWarning::stage(point, tick);
