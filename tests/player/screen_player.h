@@ -1,0 +1,35 @@
+// A player who decides only from what the screen shows, at a human pace: one look every 30
+// ticks (0.3 s), the keys then held until the next look. He walks each storey towards its
+// stairwell, stops short of a door that warns or bursts and of a floor mark that glows strongly,
+// runs past a faint warning when there is time, goes on regardless once the edge glows hot with
+// the fire behind him, and jumps what stops him.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tests/player/screen_reader.h"
+
+namespace screenplayer {
+
+// Bits: 1 left, 2 up, 4 right.
+struct Keys {
+    static constexpr int kLeft = 1, kUp = 2, kRight = 4;
+    int bits = 0;
+};
+
+class ScreenPlayer {
+public:
+    Keys decide(const Reading& seen);
+    const char* why = "";  // what the last decision stopped for, or what made him go on
+
+private:
+    bool walked_ = false;
+    bool jumped_ = false;
+    bool blocked_ = false;
+    int32_t lastX_ = 0;
+    int lastWay_ = Keys::kRight;
+    std::vector<MarkSeen> lastMarks_;  // what the last look showed
+    int unmarkedWaits_ = 0;  // looks in a row spent waiting at a column that showed no mark
+};
+
+}  // namespace screenplayer
