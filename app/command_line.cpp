@@ -242,7 +242,7 @@ void PrintUsage(std::FILE* out, const char* program) {
 
     std::fprintf(out, "\nData: pic/ and sfx/ in the working folder; without pic/ there, the first of\n");
     for (const std::string& folder : DataFolderCandidates(ExecutablePath()))
-        std::fprintf(out, "  %s\n", folder.c_str());
+        std::fprintf(out, "  %s\n", OneLine(folder).c_str());
     std::fprintf(out, "that holds pic/GUI/btnnew.jpg.\n");
 }
 
