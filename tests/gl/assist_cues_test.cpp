@@ -2,7 +2,9 @@
 // what it tells is so, grows as the danger nears, and none shows with assist off.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/camera.h"
@@ -39,6 +41,18 @@ int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char
     return changed;
 }
 
+// With VELMOR_ASSIST_SHOTS set to a folder, a frame asked for by name is left there (PPM).
+void SaveShot(const char* name) {
+    const char* folder = std::getenv("VELMOR_ASSIST_SHOTS");
+    if (!folder || !name) return;
+    const std::string path = std::string(folder) + "/" + name + ".ppm";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fprintf(f, "P6\n800 600\n255\n");
+    for (int y = 599; y >= 0; --y) std::fwrite(&lastFrame[static_cast<size_t>(y) * 800 * 3], 1, 800 * 3, f);
+    std::fclose(f);
+}
+
 class AssistCuesTest : public PlayTest {
 protected:
     void SetUp() override {
@@ -56,9 +70,10 @@ protected:
         PlayTest::TearDown();
     }
     // The whole frame with assist on or off, the world as it stands.
-    std::vector<unsigned char> Frame(bool assist) {
+    std::vector<unsigned char> Frame(bool assist, const char* shot = nullptr) {
         play->assist = assist;
         play->draw();
+        SaveShot(shot);
         play->assist = true;
         return lastFrame;
     }
@@ -86,17 +101,17 @@ TEST_F(AssistCuesTest, DebrisDustAndFloorMarkGrowTowardsTheDropAndTheChunkComesO
     struct Seen {
         int dust, mark;
     };
-    auto seen = [&](int32_t ticksToRelease) {
+    auto seen = [&](int32_t ticksToRelease, const char* shot = nullptr) {
         point->lastResetTick = play->world.tick + ticksToRelease - 71;
         EXPECT_EQ(DebrisWarning::ticksToRelease(*point, play->world.tick), ticksToRelease);
         const auto plain = Frame(false);
-        const auto assisted = Frame(true);
+        const auto assisted = Frame(true, shot);
         return Seen{Changed(plain, assisted, dustX, dustY, 96, 120), Changed(plain, assisted, markX, markY, 96, 24)};
     };
     const Seen justLanded = seen(70);
-    const Seen faint = seen(60);
-    const Seen marked = seen(30);
-    const Seen strong = seen(1);
+    const Seen faint = seen(60, "dust-first");
+    const Seen marked = seen(30, "mark-first");
+    const Seen strong = seen(1, "dust-last");
     EXPECT_EQ(justLanded.dust, 0) << "dust long before the drop";
     EXPECT_EQ(justLanded.mark, 0);
     EXPECT_GT(faint.dust, 96 * 120 / 30) << "the first dust is hard to see";
@@ -111,8 +126,8 @@ TEST_F(AssistCuesTest, DebrisDustAndFloorMarkGrowTowardsTheDropAndTheChunkComesO
     point->chunk->setRect(800, 883, 54, 16);
     play->world.hero.body = Rect{790, 776, 60, 135};
     play->world.hero.frame = 0;
-    const auto heroAndChunk = Frame(true);
-    const auto heroOverChunk = Frame(false);
+    const auto heroAndChunk = Frame(true, "chunk-in-front");
+    const auto heroOverChunk = Frame(false, "chunk-behind-without-assist");
     play->world.hero.body = Rect{1500, 1777, 60, 135};
     const auto chunkAlone = Frame(true);
     EXPECT_EQ(Changed(chunkAlone, heroAndChunk, 300 + 6, 308 + 2, 40, 12), 0) << "the hero hides the chunk";
@@ -122,23 +137,25 @@ TEST_F(AssistCuesTest, DebrisDustAndFloorMarkGrowTowardsTheDropAndTheChunkComesO
 
 TEST_F(AssistCuesTest, TheEdgeTheFireComesFromGlowsMoreAsItNears) {
     // The top floor: its first flame's hurt area ends at 320 and the second is lit at 300 (380).
-    auto edges = [&](int32_t heroX) {
+    auto edges = [&](int32_t heroX, const char* shot) {
         play->world.hero.body = Rect{heroX, 1777, 60, 135};
         play->world.hero.hitRect = Rect{heroX + 15, 1777, 30, 135};
         Look(heroX, 1777, 400, 300);
         const auto plain = Frame(false);
-        const auto assisted = Frame(true);
+        const auto assisted = Frame(true, shot);
         return std::pair<int, int>{Changed(plain, assisted, 0, 100, 220, 400),
                                    Changed(plain, assisted, 580, 100, 220, 400)};
     };
-    const auto far = edges(1500);
-    const auto near = edges(700);
-    const auto close = edges(420);
+    const auto far = edges(1500, "glow-none");
+    const auto near = edges(815, "glow-first");  // 510 from the front: just within reach
+    const auto close = edges(420, "glow-near");
+    const auto touching = edges(305, "glow-last");
     EXPECT_EQ(far.first, 0) << "a glow with the fire far behind";
     EXPECT_GT(near.first, 0) << "no glow with the fire "
                              << FireBehind::Of(play->world.fire, play->world.hero.hitRect).distance;
     EXPECT_GT(close.first, near.first) << "the glow does not grow as the fire nears";
-    EXPECT_EQ(near.second + close.second, 0) << "the glow on the side away from the fire";
+    EXPECT_GT(touching.first, close.first);
+    EXPECT_EQ(near.second + close.second + touching.second, 0) << "the glow on the side away from the fire";
 }
 
 TEST_F(AssistCuesTest, TheLabelShowsAllThroughAndTheHintUntilTheFirstArrowKey) {
@@ -148,7 +165,7 @@ TEST_F(AssistCuesTest, TheLabelShowsAllThroughAndTheHintUntilTheFirstArrowKey) {
     play->world.hero.hitRect = Rect{1515, 1777, 30, 135};
     Look(1500, 1777, 420, 329);
     const auto plain = Frame(false);
-    const auto withHint = Frame(true);
+    const auto withHint = Frame(true, "hint-and-label");
     EXPECT_GT(Changed(plain, withHint, 110, 0, 80, 40), 200) << "no ASSIST in the HUD";
     EXPECT_GT(Changed(plain, withHint, 180, 500, 440, 90), 2000) << "no hint at the start";
     Tick();
@@ -158,7 +175,7 @@ TEST_F(AssistCuesTest, TheLabelShowsAllThroughAndTheHintUntilTheFirstArrowKey) {
     keys.right = false;
     EXPECT_FALSE(play->cues->hintShows());
     Look(1500, 1777, 420, 329);
-    const auto later = Frame(true);
+    const auto later = Frame(true, "label-after-hint");
     const auto plainLater = Frame(false);
     EXPECT_GT(Changed(plainLater, later, 110, 0, 80, 40), 200) << "ASSIST went with the hint";
     EXPECT_LT(Changed(plainLater, later, 180, 500, 440, 90), 50) << "the hint stays after the first arrow key";

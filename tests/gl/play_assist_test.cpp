@@ -120,6 +120,9 @@ TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
     const Look plainEnd = look(false, "warning-off-end");
     const Look end = look(true, "warning-end");
     armed.exploding = true;  // the burst replaces the warning with its own mark while it can hurt
+    armed.frame = 0;  // the first picture: the door only bulges
+    const Look burstStart = look(true, "warning-burst-first");
+    const Look plainBurstStart = look(false, "warning-burst-first-off");
     armed.frame = 17;  // the last picture: thin smoke that looks burnt out without the mark
     const Look burst = look(true, "warning-burst");
     const Look plainBurst = look(false, "warning-burst-off");
@@ -141,6 +144,7 @@ TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
     const int burstChange = Changed(plainBurst.armed, burst.armed);
     std::printf("a burst that can hurt is marked on %d pixels\n", burstChange);
     EXPECT_GT(burstChange, area / 10) << "a burst that can still hurt looks like a harmless one";
+    EXPECT_GT(Changed(plainBurstStart.armed, burstStart.armed), area / 10) << "the burst's first picture is unmarked";
     EXPECT_EQ(Changed(plainSpent.armed, spent.armed), 0) << "a burst that can no longer hurt is still marked";
     EXPECT_EQ(Changed(plainSpent.armed, plainBurst.armed), 0);
 }
