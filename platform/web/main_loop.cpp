@@ -29,6 +29,8 @@ void Sleep() {
 
 void Wake(void*) {
     const double now = emscripten_get_now();
+    // The clock starts at the first wake, once the page has taken its first frame.
+    if (nextStepAt < 0) nextStepAt = now;
     int steps = 0;
     while (now >= nextStepAt && steps < kMostStepsAtOnce) {
         stepFunction();
@@ -52,7 +54,7 @@ void FlatOut(void*) {
 void RunMainLoop(void (*step)(), void (*draw)(), bool flatOut) {
     stepFunction = step;
     drawFunction = draw;
-    nextStepAt = emscripten_get_now();
+    nextStepAt = -1;
     emscripten_set_timeout(flatOut ? FlatOut : Wake, 0, nullptr);
     // Sizes the canvas, asks for the first frame and hands the thread back to the browser.
     glutMainLoop();

@@ -250,6 +250,26 @@ class DemoTest(unittest.TestCase):
 
 
 class PageTest(unittest.TestCase):
+    def test_picture_fills_the_window_keeping_its_aspect(self):
+        page = Page()
+        try:
+            for width, height in ((1000, 760), (700, 900)):
+                page.browser.send("Emulation.setDeviceMetricsOverride",
+                                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+                page.browser.pump(0.5)
+                left, top, w, h = page.canvas_rect()
+                stage = page.browser.evaluate("(() => { const r = document.getElementById('stage')"
+                                              ".getBoundingClientRect(); return [r.width, r.height]; })()")
+                with self.subTest(window=(width, height)):
+                    self.assertAlmostEqual(w / h, 800 / 600, delta=0.01)
+                    # As large as the stage lets it be in one direction, centred in the other.
+                    self.assertTrue(abs(w - stage[0]) <= 1 or abs(h - stage[1]) <= 1, (w, h, stage))
+                    self.assertLessEqual(w, stage[0] + 1)
+                    self.assertLessEqual(h, stage[1] + 1)
+                    self.assertAlmostEqual(left, (stage[0] - w) / 2, delta=1)
+        finally:
+            page.close()
+
     def test_exit_ends_the_game_with_a_way_back(self):
         page = Page()
         try:
