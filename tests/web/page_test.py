@@ -131,11 +131,12 @@ def desktop_menu():
 class MenuTest(unittest.TestCase):
     # The same JPEG decoder and the same quads; the browser's rasteriser and its clamping of
     # the pictures' edge texels (GL_CLAMP_TO_EDGE where the desktop clamps to the border) may
-    # move a few pixels by a few levels. Stated: at most 1 % of the pixels differ by more than 8
-    # levels in a channel, and the picture as a whole is within 40 dB PSNR.
-    MOST_DIFFERENT_PIXELS = 0.01
+    # move a few pixels by a few levels (measured: none by more than 8, PSNR 68.7 dB). Stated:
+    # at most 0.5 % of the pixels differ by more than 8 levels in a channel, and the picture as
+    # a whole is within 50 dB PSNR; a flipped, missing or black picture is far outside both.
+    MOST_DIFFERENT_PIXELS = 0.005
     LEVELS = 8
-    LEAST_PSNR = 40.0
+    LEAST_PSNR = 50.0
 
     def test_menu_matches_the_desktop(self):
         desktop = desktop_menu()
