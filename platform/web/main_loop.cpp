@@ -19,6 +19,7 @@ constexpr double kFlatOutSliceMilliseconds = 50.0;
 void (*stepFunction)() = nullptr;
 void (*drawFunction)() = nullptr;
 double nextStepAt = 0;
+int stepsDone = 0;
 
 void Wake(void*);
 
@@ -38,6 +39,10 @@ void Wake(void*) {
         ++steps;
     }
     if (now >= nextStepAt) nextStepAt = now + kStepMilliseconds;
+    // The page's tests hold a key for a number of steps, not of seconds: a loaded machine can keep
+    // the thread from its timer for longer than a key is held.
+    stepsDone += steps;
+    EM_ASM({ Module.velmorSteps = $0; }, stepsDone);
     Sleep();
 }
 

@@ -93,9 +93,13 @@ class Page:
         self.browser.click(*self.at(ON_NEW))
 
     def hold(self, key, code, key_code, seconds):
+        """Holds the key for that many seconds of the game's steps, however long the machine takes to
+        give them: a key held for a second of the clock can meet no step at all on a loaded machine."""
         self.browser.key(key, code, key_code, True)
-        self.browser.pump(seconds)
+        until = self.browser.evaluate("Module.velmorSteps") + round(seconds * 100)
+        held = self.browser.poll("Module.velmorSteps >= %d" % until, limit=120, step=0.05)
         self.browser.key(key, code, key_code, False)
+        assert held, "the game made no %s s of steps with the key held" % seconds
 
     def press(self, key, code, key_code):
         self.browser.press(key, code, key_code)
