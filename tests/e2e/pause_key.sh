@@ -20,13 +20,7 @@ above "$running_loud" 1000 || fail "the running game was silent ($running_loud l
 say "P pauses"
 pause_game "P did not pause"
 cp "$work/now.png" "$work/paused-1.png"
-next_stretch
-paused_loud=$stretch_loud
-shot paused-2
-[ "$(differing_pixels "$work/paused-1.png" "$work/paused-2.png")" = 0 ] ||
-  fail "the paused frame changed while 12 buffers of sound were mixed"
-[ "$paused_loud" = 0 ] || fail "sound was mixed while paused ($paused_loud loud bytes in 8 buffers)"
-paused_banner paused-1 || fail "no PAUSED over the paused frame"
+stays_paused paused-1
 
 say "P resumes"
 resume_game "P did not resume (the banner stayed, or no tick drew a frame)"

@@ -25,13 +25,7 @@ xdotool mousemove "${away[@]}"
 
 say "paused when the pointer left"
 shot paused-1
-next_stretch
-paused_loud=$stretch_loud
-shot paused-2
-[ "$(differing_pixels "$work/paused-1.png" "$work/paused-2.png")" = 0 ] ||
-  fail "the paused frame changed while 12 buffers of sound were mixed"
-[ "$paused_loud" = 0 ] || fail "sound was mixed while paused ($paused_loud loud bytes in 8 buffers)"
-paused_banner paused-1 || fail "no PAUSED over the paused frame"
+stays_paused paused-1
 
 say "P resumes; the hero stands"
 stood_then_walks resumed "off the window"

@@ -17,6 +17,19 @@ shows_running() {
   above 0.001 "$(convert "$work/banner.png" -fx 'r>0.7 && g>0.7 && b>0.7 ? 1 : 0' -format '%[fx:mean]' info:)"
 }
 
+# stays_paused <shot>: from the paused frame in <shot>, the frame stays as it is while the mixer
+# writes on (the later frame is kept as paused-2), no sound is mixed meanwhile, and PAUSED is
+# over it.
+stays_paused() {
+  next_stretch
+  local loud=$stretch_loud
+  shot paused-2
+  [ "$(differing_pixels "$work/$1.png" "$work/paused-2.png")" = 0 ] ||
+    fail "the paused frame changed while 8 buffers of sound were mixed"
+  [ "$loud" = 0 ] || fail "sound was mixed while paused ($loud loud bytes in 8 buffers)"
+  paused_banner "$1" || fail "no PAUSED over the paused frame"
+}
+
 pause_game() {  # pause_game <what failed>: P, and the banner shows (the frame is in now.png)
   xdotool key p
   poll 600 shows_paused || fail "$1"
