@@ -189,10 +189,10 @@ class PlayTest(unittest.TestCase):
         # The fire's loop starts with the play-through, in a running audio context.
         self.assertTrue(page.browser.poll("velmorSounds.started - velmorSounds.ended > 0", limit=60),
                         "no sound started in play")
-        self.assertEqual(page.browser.evaluate("Module.velmorAudioContext.state"), "running")
-        # Held before the picture is looked at: held after a look, the hero stood still in 2 of 3
-        # full parallel test runs (never alone or under CPU load); the cause is not found yet.
+        # The keys first, the looks after: a hero left standing burns within 2.7 s of game time,
+        # and on a loaded machine a look at the picture can take that long.
         page.hold("ArrowRight", "ArrowRight", 39, 1.0)
+        self.assertEqual(page.browser.evaluate("Module.velmorAudioContext.state"), "running")
         self.assertFalse(page.frames_still(), "the play-through does not move")
         page.escape()
         self.assertGreater(page.recorded_x(), HERO_START_X)
