@@ -1,17 +1,13 @@
 // Field offsets of the Windows and OS/2 headers; all values little-endian.
 #include "platform/bmp_header.h"
 
+#include "platform/little_endian.h"
+
 namespace {
 
 constexpr size_t kFileHeaderBytes = 14;
 constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kBitFields = 3;
-
-uint32_t Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
-uint32_t Le32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
 
 bool KnownInfoSize(uint32_t size) {
     switch (size) {
