@@ -1,15 +1,11 @@
-// A chunk is released in the first tick more than 70 after its return (see FallingDebris).
+// A chunk is released in the first tick more than FallingDebris::kRestTicks after its return.
 #include "game/debris_warning.h"
 
 #include <algorithm>
 
-namespace {
-constexpr int32_t kRestTicks = 70;
-}
-
 int32_t DebrisWarning::ticksToRelease(const FallingDebris& point, int32_t tick) {
     if (point.chunk->falling) return 0;
-    return std::max<int32_t>(point.lastResetTick + kRestTicks + 1 - tick, 1);
+    return std::max<int32_t>(point.lastResetTick + FallingDebris::kRestTicks + 1 - tick, 1);
 }
 
 bool DebrisWarning::dustShows(const FallingDebris& point, int32_t tick) {

@@ -13,7 +13,7 @@ FallingDebris::FallingDebris(int32_t x, int32_t y) : x(x), y(y) {
 FallingDebris::~FallingDebris() { delete chunk; }
 
 void FallingDebris::update(int32_t tick) {
-    if (!chunk->falling && tick - lastResetTick > 70) {
+    if (!chunk->falling && tick - lastResetTick > kRestTicks) {
         chunk->falling = true;
         chunk->harmful = true;
     }

@@ -14,6 +14,9 @@ public:
     FallingDebris(const FallingDebris&) = delete;
     FallingDebris& operator=(const FallingDebris&) = delete;
 
+    // A returned chunk rests this many ticks and drops in the tick after.
+    static constexpr int32_t kRestTicks = 70;
+
     void update(int32_t tick);
 
     int32_t x;
