@@ -43,6 +43,14 @@ bool TakeTickInput(const StepCommands& step, TickInput* input) {
     return !demoSession || demoSession->beforeTick(*currentPlay, input);
 }
 
+
+// Ends the play-through: the demo session hears of it first, and its pause ends with it.
+void EndCurrentPlay() {
+    if (demoSession) demoSession->playLeft(*currentPlay);
+    EndPause(currentPlay);
+    delete currentPlay;
+    currentPlay = nullptr;
+}
 }  // namespace
 
 void OnDisplay() {
@@ -87,21 +95,15 @@ void OnIdle() {
     // a tap that began and ended since the last step counts as well.
     const bool leave = IsKeyDown(kKeyEsc) || step.padBack || (wasPlaying && (step.commands & kCommandLeave));
     if (playActive && leave) {
-        if (demoSession) demoSession->playLeft(*currentPlay);
+        EndCurrentPlay();
         menuActive = true;
         playActive = false;
-        EndPause(currentPlay);
-        delete currentPlay;
-        currentPlay = nullptr;
         currentMenu = new MainMenu();
         currentMenu->assistSwitch.setOn(playOptions.assist);
     }
     // Enter on an end screen plays again at once, with the same options.
     if (playActive && wasPlaying && (step.commands & kCommandStart) && currentPlay->world.ended()) {
-        if (demoSession) demoSession->playLeft(*currentPlay);
-        EndPause(currentPlay);
-        delete currentPlay;
-        currentPlay = nullptr;
+        EndCurrentPlay();
         currentPlay = new PlayState();
         if (demoSession) demoSession->playStarted(*currentPlay);
     }

@@ -98,17 +98,6 @@ void AssistCues::drawDebrisWarning(const PlayState& play, const FallingDebris& p
     }
 }
 
-void AssistCues::drawChunk(const PlayState& play, const FallingDebris& point) const {
-    const DebrisChunk* piece = point.chunk;
-    if (!piece->falling) return;
-    glPushMatrix();
-    glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
-                 static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
-    glBindTexture(GL_TEXTURE_2D, play.texture(kChunkSlot));
-    CallList(play.chunkQuads);
-    glPopMatrix();
-}
-
 void AssistCues::drawFireGlow(const PlayState& play) const {
     if (play.world.ended()) return;
     const FireBehind fire = FireBehind::Of(play.world.fire, play.world.hero.hitRect);

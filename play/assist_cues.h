@@ -28,7 +28,6 @@ public:
     // In the object pass, from the camera matrix, each restoring what it changes.
     void drawBurstMark(const PlayState& play, const ExplodingDoor& door) const;
     void drawDebrisWarning(const PlayState& play, const FallingDebris& point) const;
-    void drawChunk(const PlayState& play, const FallingDebris& point) const;
     // In screen coordinates: before the HUD the fire's glow, after it the label and the hint.
     void drawFireGlow(const PlayState& play) const;
     void drawLabels(const PlayState& play) const;

@@ -161,6 +161,7 @@ public:
     void drawObjects();
     void drawDoor(const ExplodingDoor* door);
     void drawDebris(const FallingDebris* debris);
+    void drawChunk(const FallingDebris* debris);  // the falling chunk alone, if one falls
     void drawBox(const Box* box);
     void drawHero(const Hero* hero);
     void drawFlame(const Flame* flame);

@@ -133,7 +133,7 @@ void PlayState::drawObjects() {
             if (!point) continue;
             glPopMatrix();
             glPushMatrix();
-            shown->drawChunk(*this, *point);
+            drawChunk(point);
         }
     }
     // Flames go over the hero.
@@ -173,16 +173,20 @@ void PlayState::drawDoor(const ExplodingDoor* door) {
     }
 }
 
-void PlayState::drawDebris(const FallingDebris* point) {
+void PlayState::drawChunk(const FallingDebris* point) {
     const DebrisChunk* piece = point->chunk;
+    if (!piece->falling) return;
     glPushMatrix();
-    if (piece->falling && !shownCues()) {
-        glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
-                     static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
-        glBindTexture(GL_TEXTURE_2D, textures[kChunkSlot]);
-        CallList(chunkQuads);
-    }
+    glTranslatef(static_cast<float>(piece->rect.x - kChunkSprite.bodyX),
+                 static_cast<float>(piece->rect.y - kChunkSprite.bodyY), 0);
+    glBindTexture(GL_TEXTURE_2D, textures[kChunkSlot]);
+    CallList(chunkQuads);
     glPopMatrix();
+}
+
+void PlayState::drawDebris(const FallingDebris* point) {
+    // With assist the chunk is drawn after the hero instead.
+    if (!shownCues()) drawChunk(point);
     // The rubble on the floor below the release point shows whether or not a chunk falls.
     glTranslatef(static_cast<float>(point->x - kRubbleLeft), static_cast<float>(point->y - kRubbleBelow), 0);
     glBindTexture(GL_TEXTURE_2D, textures[kRubbleSlot]);

@@ -23,7 +23,7 @@ cmake --build "$root/build-asan" -j"$jobs"
 # GLUT and GL still up (the unit tests check for leaks). A smaller quarantine keeps ASan's own
 # memory down (the rows hold this build to twice the game's 400 MB); a distinct exit code keeps
 # a sanitizer report apart from libjpeg's status 1 and the game's own.
-ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1 \
-  VELMOR_E2E_SANITIZED=1 bash "$root/tests/e2e/damaged_files.sh" "$root/build-asan/velmor" "$root/build"
-ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1 \
-  bash "$root/tests/e2e/hostile_runs.sh" "$root/build-asan/velmor" "$root/build"
+sanitized=(ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64:exitcode=86 UBSAN_OPTIONS=print_stacktrace=1)
+env "${sanitized[@]}" VELMOR_E2E_SANITIZED=1 \
+  bash "$root/tests/e2e/damaged_files.sh" "$root/build-asan/velmor" "$root/build"
+env "${sanitized[@]}" bash "$root/tests/e2e/hostile_runs.sh" "$root/build-asan/velmor" "$root/build"

@@ -41,8 +41,10 @@ void Wake(void*) {
     if (now >= nextStepAt) nextStepAt = now + kStepMilliseconds;
     // The page's tests hold a key for a number of steps, not of seconds: a loaded machine can keep
     // the thread from its timer for longer than a key is held.
-    stepsDone += steps;
-    EM_ASM({ Module.velmorSteps = $0; }, stepsDone);
+    if (steps > 0) {
+        stepsDone += steps;
+        EM_ASM({ Module.velmorSteps = $0; }, stepsDone);
+    }
     Sleep();
 }
 
