@@ -6,7 +6,6 @@
 
 #include "game/door_warning.h"
 #include "tools/door_painter.h"
-#include "tools/math_constants.h"
 #include "tools/noise.h"
 #include "tools/rng.h"
 
