@@ -1,6 +1,7 @@
 // Distances are in world units from the hero's hit area, which the reading places 15 units into
-// his body and 30 wide; a look's 30 ticks of walking cover 90 units, so anything closer than
-// that is stopped for now, not later.
+// his body and 30 wide; a look's 30 ticks of walking cover 90 units. Every hazard ahead is turned
+// into the ticks from now in which it can hurt, as far as its look tells them, and the walk
+// through it into the ticks he would be under it; he walks when they do not meet.
 #include "tests/player/screen_player.h"
 
 #include <algorithm>
@@ -11,19 +12,62 @@ namespace {
 constexpr int32_t kTopFloorLine = 1775, kFloorSpacing = 250;
 constexpr int32_t kStep = 3;  // units a walking tick
 constexpr int32_t kLook = 30;  // ticks between looks
-constexpr int32_t kStopReach = 3 * kLook + 25;  // what the next look's walk may bring within reach
+constexpr int32_t kLookWalk = kStep * kLook;
 constexpr int32_t kFireReach = 520;  // the widest glow's distance
-constexpr float kFireSpeed = 78.0f / 48.0f;  // the front's units a tick
-constexpr int32_t kMarkReach = kStopReach + 40;
-constexpr int32_t kQuickReach = 55;  // a column this near is crossed before a mark due can matter
-constexpr int32_t kLongestFuse = 229;  // what the faintest warning may still have to go
+constexpr int32_t kFireNear = 130;  // nearer than this, waiting a look lets the flames reach him
+constexpr int32_t kSlack = 3;  // ticks kept either side for what a look cannot tell exactly
+
+// A chunk reaches a standing hero's head kChunkHits ticks after its release and lands
+// kChunkLands after it; it is released again kChunkCycle after the last release.
+constexpr int32_t kChunkHits = 20, kChunkLands = 52, kChunkCycle = 124;
+constexpr int32_t kReleaseAbove = 215;  // the release point over the floor line
 constexpr int32_t kBurstTicks = 90;  // 18 pictures of 5 ticks
 
+struct Span {
+    int32_t from, to;  // ticks from now
+    bool meets(Span o) const { return from <= o.to && o.from <= to; }
+};
+
 // From the far edge of the hit area to the near edge of [x0, x1] in the walking direction;
-// negative while they overlap or it lies behind.
+// negative while they overlap.
 int32_t Ahead(int32_t hitX, bool right, int32_t x0, int32_t x1) { return right ? x0 - (hitX + 30) : hitX - x1; }
 // The hit area has passed beyond it.
 bool Behind(int32_t hitX, bool right, int32_t x0, int32_t x1) { return right ? hitX > x1 : hitX + 30 < x0; }
+
+// The ticks from now in which a column may drop on him: the dust's depth counts down to the
+// release, a falling chunk's height counts up from it, and a mark with neither shows a chunk
+// too low to pick out against its rubble.
+std::vector<Span> ColumnDanger(const ColumnSeen& c, int32_t hits) {
+    int32_t first = 0, last = 0;  // the release, earliest and latest
+    if (c.dust >= 0.95f) {
+        return {{-kLook, 10 * kLook}};  // the hero's head in the way: no telling
+    } else if (c.dust >= 0.2f) {
+        const int stage = c.dust < 0.32f ? 0 : c.dust < 0.5f ? 1 : c.dust < 0.63f ? 2 : 3;
+        first = (3 - stage) * 15 + 1;
+        last = (4 - stage) * 15;
+    } else if (c.chunkAbove >= 0) {
+        const int32_t fallen = (kReleaseAbove - c.chunkAbove) / 4;
+        first = -fallen - 1;
+        last = -fallen + 1;
+    } else if (c.mark > 0) {
+        first = -kChunkLands - 1;
+        last = -38;
+    } else {
+        first = kChunkCycle - kChunkLands - 10;  // landed within the last 10 ticks or so
+        last = kChunkCycle - kChunkLands + 20;
+    }
+    return {{first + hits - kSlack, last + kChunkLands + kSlack},
+            {first + kChunkCycle + hits - kSlack, last + kChunkCycle + kChunkLands + kSlack}};
+}
+
+// The stage a warning's cover shows, and the ticks it leaves before the burst.
+Span DoorDanger(const DoorSeen& door) {
+    if (door.look == DoorLook::kDanger) return {-kLook, kBurstTicks};
+    const float a = door.amount;
+    const int stage = a < 0.295f ? 0 : a < 0.40f ? 1 : a < 0.46f ? 2 : a < 0.58f ? 3 : a < 0.66f ? 4 : 5;
+    const int32_t first = (5 - stage) * 20 + 1, last = stage == 0 ? 229 : (6 - stage) * 20;
+    return {first - kSlack, last + kBurstTicks + kSlack};
+}
 }  // namespace
 
 Keys ScreenPlayer::decide(const Reading& seen) {
@@ -40,76 +84,45 @@ Keys ScreenPlayer::decide(const Reading& seen) {
 
     // The fire behind: the glow on the side he comes from, its width the distance.
     const bool glowBehind = right ? seen.glowLeft : seen.glowRight;
-    const float fireDistance = glowBehind ? (1.0f - seen.glow) * kFireReach : 10000.0f;
-    const int32_t fireTicks = static_cast<int32_t>(fireDistance / kFireSpeed);
+    const int32_t fireDistance = glowBehind ? static_cast<int32_t>((1.0f - seen.glow) * kFireReach) : 10000;
 
-    bool hold = false, inside = false, unmarkedHold = false;
-    int32_t longestHold = 0;  // what waiting for the doors ahead may cost at most
-    for (const DoorSeen& door : seen.doors) {
-        const int32_t x0 = door.x, x1 = door.x + 75;
-        if (Behind(hitX, right, x0, x1)) continue;
+    bool goHurts = false, holdHurts = false;
+    auto weigh = [&](int32_t x0, int32_t x1, const std::vector<Span>& danger) {
+        if (Behind(hitX, right, x0, x1)) return;
         const int32_t ahead = Ahead(hitX, right, x0, x1);
-        if (ahead > kStopReach) continue;
-        if (door.look == DoorLook::kDanger) {
-            if (ahead < 0) {
-                inside = true;  // in it already: out, the way he goes
-            } else {
-                hold = true;
-                longestHold = std::max(longestHold, kBurstTicks);
-            }
-        } else if (door.look == DoorLook::kWarning) {
-            if (ahead < 0) {
-                inside = true;
-                continue;
-            }
-            // A faint warning has a long way to go; the thicker, the less he can count on.
-            const int32_t left = door.amount < 0.45f ? 81 : door.amount < 0.6f ? 41 : 0;
-            const int32_t pass = (ahead + 75 + 30 + kStep - 1) / kStep + kLook / 2;
-            if (pass >= left) {
-                hold = true;
-                const int32_t most = door.amount < 0.45f ? kLongestFuse : door.amount < 0.6f ? 100 : 60;
-                longestHold = std::max(longestHold, most + kBurstTicks);
-            }
+        if (ahead >= kLookWalk + kStep) return;  // not reached before the next look
+        const Span under{std::max(ahead, 0) / kStep, (ahead + (x1 - x0) + 30 + kStep - 1) / kStep};
+        for (const Span& d : danger) {
+            if (under.meets(d)) goHurts = true;
+            if (ahead < 0 && d.meets(Span{0, kLook})) holdHurts = true;
         }
-    }
-    // A release point's column: marked now, it is no time to pass; clear now but marked at the
-    // last look, its chunk has just landed and the next is a minute of ticks off; clear at both,
-    // the mark may come back soon, so only a column close enough to be crossed quickly is passed.
-    auto marked = [](const std::vector<MarkSeen>& marks, int32_t x0, int32_t x1) {
-        for (const MarkSeen& m : marks) {
-            if (m.x0 <= x1 && x0 <= m.x1) return true;
-        }
-        return false;
     };
-    std::vector<ColumnSeen> columns = seen.columns;
-    for (const MarkSeen& m : seen.marks) columns.push_back(ColumnSeen{m.x0 + 14, m.x1 - 14});
-    for (const ColumnSeen& column : columns) {
-        if (Behind(hitX, right, column.x0, column.x1)) continue;
-        const int32_t ahead = Ahead(hitX, right, column.x0, column.x1);
-        // A marked column drops within 50 ticks: one reached after the next look's walk is still
-        // too near.
-        if (ahead > kMarkReach) continue;
-        if (ahead > kStopReach && !marked(seen.marks, column.x0 - 10, column.x1 + 10)) continue;
-        if (ahead < 0) {
-            inside = true;
-        } else if (marked(seen.marks, column.x0 - 10, column.x1 + 10)) {
-            hold = true;
-        } else if (!marked(lastMarks_, column.x0 - 10, column.x1 + 10) && ahead > kQuickReach && unmarkedWaits_ < 2) {
-            // Seen clear twice running: either its chunk lands soon or it is no column at all;
-            // waiting a third look is not worth it.
-            hold = true;
-            unmarkedHold = true;
-        }
+    for (const DoorSeen& door : seen.doors) {
+        if (door.look == DoorLook::kIntact || door.look == DoorLook::kOpen) continue;
+        weigh(door.x, door.x + 75, {DoorDanger(door)});
     }
-    lastMarks_ = seen.marks;
-    why = hold ? (unmarkedHold ? "a clear column" : "a door or a mark") : "";
-    // Waiting in the fire costs a point a tick and never ends; a blast costs 20, a chunk 10.
-    const bool fireOverride = hold && (fireTicks < 2 * kLook || longestHold > fireTicks);
-    if (fireOverride) hold = false;
-    if (inside) hold = false;
+    // A crate ahead is jumped from up to this far, and over one his head is high enough for a
+    // chunk from its release on.
+    constexpr int32_t kJumpFrom = 100;
+    auto boxAhead = [&](int32_t bx) { return right ? bx - (seen.heroX + 60) : seen.heroX - (bx + 74); };
+    for (const ColumnSeen& column : seen.columns) {
+        bool overBox = false;
+        for (int32_t bx : seen.boxes) overBox = overBox || (column.x0 < bx + 74 + 60 && bx - 60 < column.x1);
+        weigh(column.x0, column.x1, ColumnDanger(column, overBox ? 0 : kChunkHits));
+    }
+    bool boxNear = false;
+    const bool onFloor = seen.heroY < (kTopFloorLine - floor * kFloorSpacing) + 20;
+    for (int32_t bx : seen.boxes) {
+        const int32_t d = boxAhead(bx);
+        boxNear = boxNear || (onFloor && d >= -10 && d <= kJumpFrom);
+    }
 
-    unmarkedWaits_ = hold && unmarkedHold ? unmarkedWaits_ + 1 : 0;
-    if (!hold) why = fireOverride ? "the fire" : "";
+    bool hold = goHurts && !holdHurts;
+    why = hold ? "a hazard" : "";
+    if (hold && fireDistance < kFireNear) {
+        hold = false;
+        why = "the fire";
+    }
     // A walk that made no headway means something in the way; he jumps at his next walk, every
     // other look so that UP is let go in between and the next jump can come.
     if (walked_ && seen.heroSeen) blocked_ = std::abs(seen.heroX - lastX_) < 12;
@@ -119,7 +132,7 @@ Keys ScreenPlayer::decide(const Reading& seen) {
     }
     keys.bits = right ? Keys::kRight : Keys::kLeft;
     lastWay_ = keys.bits;
-    if (blocked_ && !jumped_) keys.bits |= Keys::kUp;
+    if ((blocked_ || boxNear) && !jumped_) keys.bits |= Keys::kUp;
     jumped_ = (keys.bits & Keys::kUp) != 0;
     walked_ = seen.heroSeen;
     lastX_ = seen.heroX;

@@ -28,8 +28,6 @@ private:
     bool blocked_ = false;
     int32_t lastX_ = 0;
     int lastWay_ = Keys::kRight;
-    std::vector<MarkSeen> lastMarks_;  // what the last look showed
-    int unmarkedWaits_ = 0;  // looks in a row spent waiting at a column that showed no mark
 };
 
 }  // namespace screenplayer

@@ -17,6 +17,8 @@
 #include "game/hero.h"
 #include "game/debris_warning.h"
 #include "game/door_warning.h"
+#include "game/assist_layout.h"
+#include "game/box.h"
 #include "game/fire_behind.h"
 #include "input/input_state.h"
 #include "input/tick_input.h"
@@ -170,11 +172,24 @@ int main(int argc, char** argv) {
                     }
                     for (const auto& m : seen.marks)
                         std::printf("   mark %d..%d strength %.2f\n", m.x0, m.x1, m.strength);
-                    for (const auto& c : seen.columns) std::printf("   rubble column %d..%d\n", c.x0, c.x1);
+                    for (const auto& c : seen.columns) {
+                        std::printf("   column %d..%d chunk %d dust %.2f mark %.2f\n", c.x0, c.x1, c.chunkAbove, c.dust,
+                                    c.mark);
+                    }
+                    for (int32_t bx : seen.boxes) std::printf("   box %d\n", bx);
+                    for (const Box* box : play->world.boxes) {
+                        if (box && FloorOf(box->rect.y + 1) == FloorOf(play->world.hero.body.y)) {
+                            std::printf("   (box at %d)\n", box->rect.x);
+                        }
+                    }
                     for (const FallingDebris* point : play->world.debris) {
                         if (!point || FloorOf(point->y - 214) != FloorOf(play->world.hero.body.y)) continue;
-                        std::printf("   (debris at %d: mark %d)\n", point->x,
-                                    DebrisWarning::markFrame(*point, play->world.tick));
+                        std::printf("   (debris at %d: mark %d, %s %d, chunk at %d)\n", point->x,
+                                    DebrisWarning::markFrame(*point, play->world.tick),
+                                    point->chunk->falling ? "falling" : "release in",
+                                    point->chunk->falling ? (point->y - point->chunk->rect.y) / 4
+                                                          : DebrisWarning::ticksToRelease(*point, play->world.tick),
+                                    point->chunk->rect.y - (point->y - kReleaseAboveFloor));
                     }
                     for (const ExplodingDoor* door : play->world.doors) {
                         if (!door || !DoorWarning::shows(*door)) continue;

@@ -148,10 +148,18 @@ bool ScreenReader::findHero(const Frame& frame, int32_t cameraX, int32_t cameraY
     std::vector<int> sorted = xs;
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
     const int mid = sorted[sorted.size() / 2];
+    // Dust or smoke over a night window below can pass for blue cloth: the legs are the
+    // thickest stretch of it, so only what lies round its middle height counts.
+    std::vector<int> heights;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (std::abs(xs[i] - mid) <= 45) heights.push_back(ys[i]);
+    }
+    std::nth_element(heights.begin(), heights.begin() + static_cast<long>(heights.size() / 2), heights.end());
+    const int middle = heights[heights.size() / 2];
     int low = Frame::kHeight;
     int count = 0;
     for (size_t i = 0; i < xs.size(); ++i) {
-        if (std::abs(xs[i] - mid) > 45) continue;
+        if (std::abs(xs[i] - mid) > 45 || std::abs(ys[i] - middle) > 60) continue;
         low = std::min(low, ys[i]);
         ++count;
     }
@@ -159,6 +167,121 @@ bool ScreenReader::findHero(const Frame& frame, int32_t cameraX, int32_t cameraY
     *x = mid - 30 - cameraX;
     *y = low - 8 - cameraY;
     return true;
+}
+
+namespace {
+// The chunk's concrete: a grey with little colour in it, darker than the hero's shirt.
+bool ChunkGrey(const unsigned char* p) {
+    const int spread = std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+    const int luma = Luma(p);
+    return spread <= 24 && luma >= 60 && luma <= 178;
+}
+}  // namespace
+
+std::vector<ChunkSeen> ScreenReader::findChunks(const Frame& frame, int32_t cx, int32_t cy, int32_t floorLine) const {
+    // Rows of grey at least a chunk's width, stacked about a chunk's height, with no grey above
+    // or below them: smoke is grey too, but not in a slab with edges.
+    struct Run {
+        int x0, x1, y0, y1;
+    };
+    std::vector<Run> open, done;
+    const int fs = floorLine + cy;
+    for (int sy = std::max(0, fs + 30); sy <= std::min(Frame::kHeight - 1, fs + 236); ++sy) {
+        std::vector<Run> next;
+        int sx = 0;
+        while (sx < Frame::kWidth) {
+            const auto grey = [&](int x) { return ChunkGrey(frame.at(x, sy)) && differs(frame, x, sy, cx, cy) > 40; };
+            if (!grey(sx)) {
+                ++sx;
+                continue;
+            }
+            int end = sx, gap = 0;
+            for (int x = sx; x < Frame::kWidth && gap <= 3; ++x) {
+                if (grey(x)) {
+                    end = x;
+                    gap = 0;
+                } else {
+                    ++gap;
+                }
+            }
+            if (end - sx >= 36) {
+                Run run{sx, end, sy, sy};
+                for (size_t i = 0; i < open.size(); ++i) {
+                    if (open[i].x0 <= end && sx <= open[i].x1) {
+                        run = Run{std::min(run.x0, open[i].x0), std::max(run.x1, open[i].x1), open[i].y0, sy};
+                        open.erase(open.begin() + static_cast<long>(i));
+                        break;
+                    }
+                }
+                next.push_back(run);
+            }
+            sx = end + 1;
+        }
+        for (const Run& run : open) done.push_back(run);  // not continued in this row
+        open = next;
+    }
+    for (const Run& run : open) done.push_back(run);
+    std::vector<ChunkSeen> chunks;
+    for (const Run& run : done) {
+        const int height = run.y1 - run.y0 + 1, width = run.x1 - run.x0 + 1;
+        if (height < 8 || height > 22 || width < 40 || width > 72) continue;
+        chunks.push_back(ChunkSeen{run.x0 - cx, run.y0 - cy - floorLine});
+    }
+    return chunks;
+}
+
+void ScreenReader::gatherColumns(const Frame& frame, int32_t cx, int32_t cy, int32_t floorLine, Reading* r) {
+    // Every sign of a column gives its place, and a place once seen on this storey is kept: the
+    // rubble can hide behind a crate or the hero. Signs that overlap are one column.
+    std::vector<ColumnSeen>& known = known_[floorLine];
+    std::vector<ColumnSeen> signs = r->columns;
+    for (const MarkSeen& m : r->marks) signs.push_back(ColumnSeen{m.x0 + 14, m.x1 - 14});
+    for (const ChunkSeen& chunk : r->chunks) signs.push_back(ColumnSeen{chunk.x, chunk.x + 54});
+    for (const ColumnSeen& k : known) signs.push_back(ColumnSeen{k.x0, k.x1});
+    std::sort(signs.begin(), signs.end(), [](const ColumnSeen& a, const ColumnSeen& b) { return a.x0 < b.x0; });
+    std::vector<ColumnSeen> columns;
+    for (const ColumnSeen& c : signs) {
+        if (!columns.empty() && c.x0 <= columns.back().x1 - 12) {
+            columns.back().x0 = std::min(columns.back().x0, c.x0);
+            columns.back().x1 = std::max(columns.back().x1, c.x1);
+        } else {
+            columns.push_back(c);
+        }
+    }
+    known = columns;
+    const int top = floorLine + cy + 227;
+    std::vector<ColumnSeen> shown;
+    for (ColumnSeen c : columns) {
+        const int mid0 = c.x0 + cx + 12, mid1 = c.x1 + cx - 12;
+        if (mid0 < 0 || mid1 >= Frame::kWidth) continue;  // not all on the screen
+        for (const MarkSeen& m : r->marks) {
+            if (m.x0 + 14 <= c.x1 && c.x0 <= m.x1 - 14) c.mark = std::max(c.mark, m.strength);
+        }
+        for (const ChunkSeen& chunk : r->chunks) {
+            if (chunk.x <= c.x1 && c.x0 <= chunk.x + 54) c.chunkAbove = std::max(c.chunkAbove, chunk.above);
+        }
+        // The dust: how far down from the ceiling's crack the haze and crumbs reach over the
+        // column's middle, with a row or two of gaps between crumbs.
+        int depth = 0, misses = 0;
+        for (int down = 0; down < 110 && misses <= 2; down += 3) {
+            const int sy = top - down;
+            if (sy < 0 || sy >= Frame::kHeight) break;
+            int changed = 0, n = 0;
+            for (int sx = mid0; sx <= mid1; sx += 2) {
+                ++n;
+                changed += differs(frame, sx, sy, cx, cy) > 24;
+            }
+            if (changed * 4 >= n) {
+                depth = down + 3;
+                misses = 0;
+            } else {
+                ++misses;
+            }
+        }
+        c.dust = depth / 110.0f;
+        shown.push_back(c);
+    }
+    r->columns = shown;
 }
 
 Reading ScreenReader::read(const Frame& frame) {
@@ -297,6 +420,23 @@ Reading ScreenReader::read(const Frame& frame) {
         if (end - sx >= 30) r.columns.push_back(ColumnSeen{sx - cx + 5, end - cx - 5});
         sx = end + 1;
     }
+    // Crates stand at three places of a storey only; cardboard shows where one is.
+    for (int32_t bx : {670, 940, 1210}) {
+        int n = 0, card = 0;
+        for (int y = floorLine + 6; y < floorLine + 46; y += 4) {
+            for (int x = bx + 6; x < bx + 68; x += 4) {
+                const int sx = x + cx, sy = y + cy;
+                if (!onScreen(sx, sy)) continue;
+                ++n;
+                const unsigned char* p = frame.at(sx, sy);
+                card += p[0] > p[1] && p[1] > p[2] && p[0] - p[2] > 35 && Luma(p) > 90 &&
+                        differs(frame, sx, sy, cx, cy) > 50;
+            }
+        }
+        if (n > 40 && card * 2 > n) r.boxes.push_back(bx);
+    }
+    r.chunks = findChunks(frame, cx, cy, floorLine);
+    gatherColumns(frame, cx, cy, floorLine, &r);
 
     // The edge glow: red added over the slab above the storey, where no flame reaches, the
     // width of it telling how near.

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace screenplayer {
@@ -41,9 +42,19 @@ struct MarkSeen {
     float strength;  // 0..1: faint dust-time mark to the falling chunk's full glow
 };
 
-// A pile of rubble on the floor: a release point's column lies above it.
+// A release point's column, found by its rubble, floor mark, dust or falling chunk, and what
+// shows of where it is in its cycle.
 struct ColumnSeen {
     int32_t x0, x1;  // the chunk's columns, world units
+    int32_t chunkAbove = -1;  // the falling chunk's underside above the floor line; -1 none seen
+    float dust = 0;  // how deep the dust hangs from the ceiling over it, 0 none .. 1 floor-deep
+    float mark = 0;  // the floor mark's strength, 0 none
+};
+
+// A falling chunk on the hero's storey.
+struct ChunkSeen {
+    int32_t x;  // its left edge, world units
+    int32_t above;  // its underside above the floor line
 };
 
 struct Reading {
@@ -53,7 +64,9 @@ struct Reading {
     int32_t heroX = 0, heroY = 0;  // the body's lower-left corner, world units
     std::vector<DoorSeen> doors;  // the door places of the hero's storey that are on screen
     std::vector<MarkSeen> marks;  // the floor marks of the hero's storey
-    std::vector<ColumnSeen> columns;  // the rubble piles of the hero's storey
+    std::vector<ColumnSeen> columns;  // the release points' columns of the hero's storey
+    std::vector<ChunkSeen> chunks;  // the chunks falling on it
+    std::vector<int32_t> boxes;  // the left edges of the crates on it, world units
     bool glowLeft = false, glowRight = false;
     float glow = 0;  // 0 none .. 1 the widest edge glow
     bool ended = false;  // the end screen's tint
@@ -71,6 +84,8 @@ private:
     long search(const Frame& frame, const std::vector<int>& small, int x0, int x1, int y0, int y1, int32_t* cameraX,
                 int32_t* cameraY) const;
     bool findHero(const Frame& frame, int32_t cameraX, int32_t cameraY, int32_t* x, int32_t* y) const;
+    std::vector<ChunkSeen> findChunks(const Frame& frame, int32_t cx, int32_t cy, int32_t floorLine) const;
+    void gatherColumns(const Frame& frame, int32_t cx, int32_t cy, int32_t floorLine, Reading* r);
     int differs(const Frame& frame, int sx, int sy, int32_t cameraX, int32_t cameraY) const;
 
     Building building_;
@@ -78,6 +93,7 @@ private:
     bool placed_ = false;
     int32_t lastX_ = 0, lastY_ = 0;
     int32_t heroLastX_ = 500, heroLastY_ = 1777;
+    std::map<int32_t, std::vector<ColumnSeen>> known_;  // the columns seen on each storey, by its floor line
 };
 
 }  // namespace screenplayer
