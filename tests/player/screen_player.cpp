@@ -39,9 +39,7 @@ bool Behind(int32_t hitX, bool right, int32_t x0, int32_t x1) { return right ? h
 // too low to pick out against its rubble.
 std::vector<Span> ColumnDanger(const ColumnSeen& c, int32_t hits) {
     int32_t first = 0, last = 0;  // the release, earliest and latest
-    if (c.dust >= 0.95f) {
-        return {{-kLook, 10 * kLook}};  // the hero's head in the way: no telling
-    } else if (c.dust >= 0.2f) {
+    if (c.dust >= 0.2f) {
         const int stage = c.dust < 0.32f ? 0 : c.dust < 0.5f ? 1 : c.dust < 0.63f ? 2 : 3;
         first = (3 - stage) * 15 + 1;
         last = (4 - stage) * 15;
@@ -87,34 +85,36 @@ Keys ScreenPlayer::decide(const Reading& seen) {
     const int32_t fireDistance = glowBehind ? static_cast<int32_t>((1.0f - seen.glow) * kFireReach) : 10000;
 
     bool goHurts = false, holdHurts = false;
-    auto weigh = [&](int32_t x0, int32_t x1, const std::vector<Span>& danger) {
+    // goDanger is the danger to him walking on, which a jump over a crate makes longer.
+    auto weigh = [&](int32_t x0, int32_t x1, const std::vector<Span>& danger, const std::vector<Span>& goDanger) {
         if (Behind(hitX, right, x0, x1)) return;
         const int32_t ahead = Ahead(hitX, right, x0, x1);
         if (ahead >= kLookWalk + kStep) return;  // not reached before the next look
         const Span under{std::max(ahead, 0) / kStep, (ahead + (x1 - x0) + 30 + kStep - 1) / kStep};
-        for (const Span& d : danger) {
-            if (under.meets(d)) goHurts = true;
-            if (ahead < 0 && d.meets(Span{0, kLook})) holdHurts = true;
-        }
+        for (const Span& d : goDanger) goHurts = goHurts || under.meets(d);
+        for (const Span& d : danger) holdHurts = holdHurts || (ahead < 0 && d.meets(Span{0, kLook}));
     };
     for (const DoorSeen& door : seen.doors) {
         if (door.look == DoorLook::kIntact || door.look == DoorLook::kOpen) continue;
-        weigh(door.x, door.x + 75, {DoorDanger(door)});
+        weigh(door.x, door.x + 75, {DoorDanger(door)}, {DoorDanger(door)});
     }
     // A crate ahead is jumped from up to this far, and over one his head is high enough for a
     // chunk from its release on.
     constexpr int32_t kJumpFrom = 100;
     auto boxAhead = [&](int32_t bx) { return right ? bx - (seen.heroX + 60) : seen.heroX - (bx + 74); };
-    for (const ColumnSeen& column : seen.columns) {
-        bool overBox = false;
-        for (int32_t bx : seen.boxes) overBox = overBox || (column.x0 < bx + 74 + 60 && bx - 60 < column.x1);
-        weigh(column.x0, column.x1, ColumnDanger(column, overBox ? 0 : kChunkHits));
-    }
     bool boxNear = false;
     const bool onFloor = seen.heroY < (kTopFloorLine - floor * kFloorSpacing) + 20;
     for (int32_t bx : seen.boxes) {
         const int32_t d = boxAhead(bx);
         boxNear = boxNear || (onFloor && d >= -10 && d <= kJumpFrom);
+    }
+    for (const ColumnSeen& column : seen.columns) {
+        bool overBox = false;
+        for (int32_t bx : seen.boxes) {
+            const int32_t d = boxAhead(bx);
+            overBox = overBox || (d >= -74 && d <= kLookWalk && column.x0 < bx + 74 + 60 && bx - 60 < column.x1);
+        }
+        weigh(column.x0, column.x1, ColumnDanger(column, kChunkHits), ColumnDanger(column, overBox ? 0 : kChunkHits));
     }
 
     bool hold = goHurts && !holdHurts;

@@ -262,8 +262,12 @@ void ScreenReader::gatherColumns(const Frame& frame, int32_t cx, int32_t cy, int
         }
         // The dust: how far down from the ceiling's crack the haze and crumbs reach over the
         // column's middle, with a row or two of gaps between crumbs.
+        // The hero's head reaches 62 under the crack: standing under the column he hides the
+        // deeper haze, and dust down to his head may go deeper still.
+        const bool underHead = r->heroSeen && mid0 <= r->heroX + cx + 65 && r->heroX + cx - 5 <= mid1;
+        const int deepest = underHead ? 60 : 110;
         int depth = 0, misses = 0;
-        for (int down = 0; down < 110 && misses <= 2; down += 3) {
+        for (int down = 0; down < deepest && misses <= 2; down += 3) {
             const int sy = top - down;
             if (sy < 0 || sy >= Frame::kHeight) break;
             int changed = 0, n = 0;
@@ -278,7 +282,7 @@ void ScreenReader::gatherColumns(const Frame& frame, int32_t cx, int32_t cy, int
                 ++misses;
             }
         }
-        c.dust = depth / 110.0f;
+        c.dust = underHead && depth >= deepest - 3 ? 0.64f : depth / 110.0f;
         shown.push_back(c);
     }
     r->columns = shown;
