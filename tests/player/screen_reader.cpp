@@ -224,7 +224,15 @@ std::vector<ChunkSeen> ScreenReader::findChunks(const Frame& frame, int32_t cx, 
     std::vector<ChunkSeen> chunks;
     for (const Run& run : done) {
         const int height = run.y1 - run.y0 + 1, width = run.x1 - run.x0 + 1;
-        if (height < 8 || height > 22 || width < 40 || width > 72) continue;
+        if (height < 8 || width < 40 || width > 72) continue;
+        if (height > 22) {
+            // Two chunks of a column shared out of step, one over the other: the lower's
+            // underside and the upper's top tell both.
+            if (height > 40) continue;
+            chunks.push_back(ChunkSeen{run.x0 - cx, run.y0 - cy - floorLine});
+            chunks.push_back(ChunkSeen{run.x0 - cx, run.y1 - 15 - cy - floorLine});
+            continue;
+        }
         chunks.push_back(ChunkSeen{run.x0 - cx, run.y0 - cy - floorLine});
     }
     return chunks;
