@@ -1,8 +1,8 @@
 // A player who decides only from what the screen shows, at a human pace: one look every 30
 // ticks (0.3 s), the keys then held until the next look. He walks each storey towards its
-// stairwell, stops short of a door that warns or bursts and of a floor mark that glows strongly,
-// runs past a faint warning when there is time, goes on regardless once the edge glows hot with
-// the fire behind him, and jumps what stops him.
+// stairwell and stops short of a door or a debris column whose look says it may hurt while he
+// would be under it; he goes on regardless once the edge glows hot with the fire behind him,
+// jumps the crates he sees ahead and jumps whatever else stops him.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,8 @@
 // What a player reads from one screenshot of the play frame, and nothing else: where the view is
 // in the building (by matching the screen against the building's known look), where the hero
-// stands, the state of each door place and debris mark on his floor as the pictures show them,
-// and how strongly the screen's edge glows with the fire behind him.
+// stands, the state of each door place on his floor, its debris columns (their rubble, floor
+// marks, ceiling dust and falling chunks) and crates as the pictures show them, and how strongly
+// the screen's edge glows with the fire behind him.
 #pragma once
 #include <cstddef>
 #include <cstdint>
