@@ -48,20 +48,6 @@ Bytes HugeFrame(Bytes jpeg) {
     std::abort();
 }
 
-// A 1024 x 1024 progressive JPEG, the largest a tile may be, with its first scan's header
-// repeated 5000 times before the end: once minutes of decoding, now refused at scan 101.
-Bytes ScanBomb(const Bytes& rows) {
-    Bytes jpeg = testpictures::ProgressiveJpeg(1024, 1024, 3, rows, 90);
-    size_t at = 0;
-    while (!(jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA)) ++at;
-    const size_t length = static_cast<size_t>(jpeg[at + 2] << 8 | jpeg[at + 3]);
-    const Bytes header(jpeg.begin() + static_cast<long>(at), jpeg.begin() + static_cast<long>(at + 2 + length));
-    Bytes scans;
-    for (int i = 0; i < 5000; ++i) scans.insert(scans.end(), header.begin(), header.end());
-    jpeg.insert(jpeg.end() - 2, scans.begin(), scans.end());
-    return jpeg;
-}
-
 void Load(benchmark::State& state, Image* (*reader)(const char*), const std::string& path, bool expectImage) {
     for (auto _ : state) {
         Image* image = reader(path.c_str());
@@ -86,9 +72,11 @@ int main(int argc, char** argv) {
     const Bytes jpegFile = testpictures::Jpeg(512, 512, 3, Gradient(512 * 512 * 3), 90);
     const std::string jpg = Write("tile.jpg", jpegFile);
     const std::string lyingJpg = Write("lying.jpg", HugeFrame(jpegFile));
-    const std::string progressive =
-        Write("progressive.jpg", testpictures::ProgressiveJpeg(1024, 1024, 3, Gradient(1024 * 1024 * 3), 90));
-    const std::string scanBomb = Write("scans.jpg", ScanBomb(Gradient(1024 * 1024 * 3)));
+    // A 1024 x 1024 progressive JPEG, the largest a tile may be, and the same with 5000 empty
+    // scans before its end: once minutes of decoding, now refused at scan 101.
+    const Bytes progressiveFile = testpictures::ProgressiveJpeg(1024, 1024, 3, Gradient(1024 * 1024 * 3), 90);
+    const std::string progressive = Write("progressive.jpg", progressiveFile);
+    const std::string scanBomb = Write("scans.jpg", testpictures::WithEmptyScans(progressiveFile, 5000));
     const std::string bmp = Write("pic.bmp", testpictures::Bmp(64, 64, 24, {}, Gradient(64 * 64 * 3)));
     Bytes oddDepth = testpictures::Bmp(64, 64, 24, {}, Gradient(64 * 64 * 3));
     oddDepth[28] = 1025 & 0xff;

@@ -68,6 +68,17 @@ Bytes ProgressiveJpeg(int width, int height, int components, const Bytes& rows, 
     return Compress(width, height, components, rows, quality, true);
 }
 
+Bytes WithEmptyScans(Bytes jpeg, int extra) {
+    size_t at = 0;
+    while (at + 4 < jpeg.size() && !(jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA)) ++at;
+    const size_t length = static_cast<size_t>(jpeg[at + 2] << 8 | jpeg[at + 3]);
+    const Bytes header(jpeg.begin() + static_cast<long>(at), jpeg.begin() + static_cast<long>(at + 2 + length));
+    Bytes scans;
+    for (int i = 0; i < extra; ++i) scans.insert(scans.end(), header.begin(), header.end());
+    jpeg.insert(jpeg.end() - 2, scans.begin(), scans.end());
+    return jpeg;
+}
+
 Bytes TgaHeader(int type, int width, int height, int depth, int idLength, int descriptor) {
     Bytes h(18, 0);
     h[0] = static_cast<unsigned char>(idLength);

@@ -15,6 +15,9 @@ Bytes operator+(Bytes a, const Bytes& b);
 Bytes Jpeg(int width, int height, int components, const Bytes& rows, int quality);
 // The same in libjpeg's simple progressive script (ten scans for colour).
 Bytes ProgressiveJpeg(int width, int height, int components, const Bytes& rows, int quality);
+// A JPEG file with its first scan's header repeated `extra` times, with no data, before its end
+// marker: `extra` more scans, each a pass over the picture.
+Bytes WithEmptyScans(Bytes jpeg, int extra);
 
 // The 18-byte TGA header: image type, size, bits a pixel, ID length and descriptor byte;
 // no colour map.

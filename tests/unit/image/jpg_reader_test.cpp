@@ -16,6 +16,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using ImagePtr = std::unique_ptr<Image, void (*)(Image*)>;
 using testpictures::Jpeg;
+using testpictures::WithEmptyScans;
 
 // High quality, so flat areas come back within a few levels.
 constexpr int kQuality = 95;
@@ -114,19 +115,6 @@ TEST_F(JpgReaderTest, StreamEndingEarlyWarnsAndStillGivesThePicture) {
 
 // libjpeg's progressive script: ten scans for colour.
 Bytes Progressive() { return testpictures::ProgressiveJpeg(512, 512, 3, Quadrants(), kQuality); }
-
-// The progressive file with its first scan's header repeated `extra` times, with no data, before
-// its end marker: `extra` more scans, each a pass over the picture.
-Bytes WithEmptyScans(Bytes file, int extra) {
-    size_t at = 0;
-    while (at + 4 < file.size() && !(file[at] == 0xFF && file[at + 1] == 0xDA)) ++at;
-    const size_t length = static_cast<size_t>(file[at + 2] << 8 | file[at + 3]);
-    const Bytes header(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + 2 + length));
-    Bytes scans;
-    for (int i = 0; i < extra; ++i) scans.insert(scans.end(), header.begin(), header.end());
-    file.insert(file.end() - 2, scans.begin(), scans.end());
-    return file;
-}
 
 TEST_F(JpgReaderTest, ProgressivePicturesLoadWholeAndCut) {
     ImagePtr whole = load(dir_.write("progressive.jpg", Progressive()));
