@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+#include "game/assist_layout.h"
+#include "game/debris_warning.h"
+#include "game/door_warning.h"
+#include "game/falling_debris.h"
+#include "game/sprite_layout.h"
+
 namespace screenplayer {
 
 namespace {
@@ -19,9 +25,10 @@ constexpr int32_t kSlack = 3;  // ticks kept either side for what a look cannot 
 
 // A chunk reaches a standing hero's head kChunkHits ticks after its release and lands
 // kChunkLands after it; it is released again kChunkCycle after the last release.
-constexpr int32_t kChunkHits = 20, kChunkLands = 52, kChunkCycle = 124;
-constexpr int32_t kReleaseAbove = 215;  // the release point over the floor line
-constexpr int32_t kBurstTicks = 90;  // 18 pictures of 5 ticks
+constexpr int32_t kChunkHits = 20, kChunkLands = 52;
+constexpr int32_t kChunkCycle = FallingDebris::kRestTicks + 1 + kChunkLands + 1;
+constexpr int32_t kBurstTicks = kDoorFrames * 5;  // a picture every 5 ticks
+constexpr int32_t kLongestFuse = 229;
 
 struct Span {
     int32_t from, to;  // ticks from now
@@ -41,10 +48,10 @@ std::vector<Span> ColumnDanger(const ColumnSeen& c, int32_t hits) {
     int32_t first = 0, last = 0;  // the release, earliest and latest
     if (c.dust >= 0.2f) {
         const int stage = c.dust < 0.32f ? 0 : c.dust < 0.5f ? 1 : c.dust < 0.63f ? 2 : 3;
-        first = (3 - stage) * 15 + 1;
-        last = (4 - stage) * 15;
+        first = DebrisWarning::leastTicksToRelease(stage);
+        last = first + DebrisWarning::kTicksPerStage - 1;
     } else if (c.chunkAbove >= 0) {
-        const int32_t fallen = (kReleaseAbove - c.chunkAbove) / 4;
+        const int32_t fallen = (kReleaseAboveFloor - c.chunkAbove) / 4;
         first = -fallen - 1;
         last = -fallen + 1;
     } else if (c.mark > 0) {
@@ -63,7 +70,8 @@ Span DoorDanger(const DoorSeen& door) {
     if (door.look == DoorLook::kDanger) return {-kLook, kBurstTicks};
     const float a = door.amount;
     const int stage = a < 0.295f ? 0 : a < 0.40f ? 1 : a < 0.46f ? 2 : a < 0.58f ? 3 : a < 0.66f ? 4 : 5;
-    const int32_t first = (5 - stage) * 20 + 1, last = stage == 0 ? 229 : (6 - stage) * 20;
+    const int32_t first = DoorWarning::leastTicksLeft(stage);
+    const int32_t last = stage == 0 ? kLongestFuse : first + DoorWarning::kTicksPerStage - 1;
     return {first - kSlack, last + kBurstTicks + kSlack};
 }
 }  // namespace
