@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/display.h"
 #include "game/camera.h"
 #include "game/fire_grid.h"
 #include "game/hero.h"
@@ -41,19 +42,6 @@ void Grab(const PlayState&) {
     glReadPixels(0, 0, Frame::kWidth, Frame::kHeight, GL_RGB, GL_UNSIGNED_BYTE, lastFrame.rgb.data());
 }
 
-void ResetGL() {
-    glViewport(0, 0, 800, 600);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 800, 0, 600, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glCullFace(GL_BACK);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
-}
 
 // The empty building, drawn by the game's own background pass window by window.
 screenplayer::Building DrawBuilding(PlayState& play) {
@@ -126,7 +114,10 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(800, 600);
     glutCreateWindow("Velmor screen player");
-    ResetGL();
+    // The GL state the game itself sets up, so the frames are the ones it draws.
+    InitGLState();
+    ResizeView(800, 600);
+    glMatrixMode(GL_MODELVIEW);
 
     playOptions.assist = assist;
     playOptions.unpaced = true;
