@@ -8,18 +8,18 @@ require_built pic/back/level1/12.jpg pic/GUI/font00.tga sfx/fire.wav
 
 start_playing menu --seed 7 || finish
 walk_right_to -1000 "holding Right did not walk the hero"
-resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
+resume_game
 
 say "M, then M again"
 # M, then P: the pause showing says that M has been read too. The sound is measured running.
 xdotool key m key p
 poll 600 shows_paused || fail "P did not pause"
-resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
+resume_game
 next_stretch
 muted=$stretch_loud
 xdotool key m key p
 poll 600 shows_paused || fail "P did not pause"
-resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
+resume_game
 next_stretch
 unmuted=$stretch_loud
 pause_game "P did not pause"

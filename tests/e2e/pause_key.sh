@@ -10,7 +10,7 @@ require_built pic/back/level1/12.jpg pic/GUI/font00.tga sfx/fire.wav
 start_playing menu --seed 7 || finish
 # Well ahead of the fire, which starts at the left of the top floor and follows him.
 walk_right_to -600 "holding Right did not walk the hero"
-resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
+resume_game
 
 say "running: the fire is heard"
 next_stretch
@@ -23,7 +23,7 @@ cp "$work/now.png" "$work/paused-1.png"
 stays_paused paused-1
 
 say "P resumes"
-resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
+resume_game
 shot resumed
 [ "$(differing_pixels "$work/paused-2.png" "$work/resumed.png")" != 0 ] || fail "P did not resume"
 

@@ -34,9 +34,9 @@ pause_game() {  # pause_game <what failed>: P, and the banner shows (the frame i
   xdotool key p
   poll 600 shows_paused || fail "$1"
 }
-resume_game() {  # resume_game <what failed>: P, and a tick has drawn a frame without the banner
+resume_game() {  # resume_game [what failed]: P, and a tick has drawn a frame without the banner
   xdotool key p
-  poll 600 shows_running || fail "$1"
+  poll 600 shows_running || fail "${1:-P did not resume (the banner stayed, or no tick drew a frame)}"
 }
 
 # walked_to <x>: grabs the window to now.png; true once the camera is at x or further right.
@@ -57,7 +57,7 @@ walk_on() {
   at=$(camera_x now)
   while [ "$at" -gt "$1" ]; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
-    resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
+    resume_game
     xdotool keydown Right sleep "$spell" key p
     poll 600 shows_paused || fail "P did not pause"
     xdotool keyup Right
@@ -79,7 +79,7 @@ walk_right_to() {
 # run_paused <shot>: from a pause, lets the game run with no key held for a few ticks, pauses
 # it again and keeps the paused frame as <shot>.
 run_paused() {
-  resume_game "P did not resume (the banner stayed, or no tick drew a frame)"
+  resume_game
   sleep 0.2
   pause_game "P did not pause"
   cp "$work/now.png" "$work/$1.png"
