@@ -10,17 +10,19 @@ start_playing menu --seed 7 || finish
 walk_right_to -1000 "holding Right did not walk the hero"
 resume_game
 
+# m_then_listen: M, then P: the pause showing says that M has been read too. The sound is then
+# measured running, into stretch_loud.
+m_then_listen() {
+  xdotool key m key p
+  poll 600 shows_paused || fail "P did not pause"
+  resume_game
+  next_stretch
+}
+
 say "M, then M again"
-# M, then P: the pause showing says that M has been read too. The sound is measured running.
-xdotool key m key p
-poll 600 shows_paused || fail "P did not pause"
-resume_game
-next_stretch
+m_then_listen
 muted=$stretch_loud
-xdotool key m key p
-poll 600 shows_paused || fail "P did not pause"
-resume_game
-next_stretch
+m_then_listen
 unmuted=$stretch_loud
 pause_game "P did not pause"
 cp "$work/now.png" "$work/unmuted.png"
