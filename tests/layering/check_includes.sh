@@ -99,29 +99,32 @@ for folder in "${folders[@]}"; do
   done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "$root/$folder" || true)
 done
 
+# only_in <pattern> <folder> <why> [also where anything goes]: a source line matching the pattern
+# anywhere but under <folder> fails; the folders that may include anything are looked at only
+# when asked.
+only_in() {
+  local pattern=$1 home=$2 why=$3 everywhere=${4:-} folder hit file rest
+  for folder in "${folders[@]}"; do
+    [ -d "$root/$folder" ] || continue
+    [ -n "$everywhere" ] || [ "${may[$folder]}" != "*" ] || continue
+    while IFS= read -r hit; do
+      file=${hit%%:*}
+      rest=${hit#*:}
+      [[ ${file#"$root"/} == "$home"/* ]] && continue
+      fail "${file#"$root"/}:${rest%%:*}: $why"
+    done < <(grep -rnE --include='*.cpp' --include='*.h' "$pattern" "$root/$folder" || true)
+  done
+}
+
 # GL's display lists and attribute stack, which the web's GL lacks, only through the seam
 # (platform/display_lists.h, platform/gl_features.h); the tests may use GL's own.
 gl_desktop_only='\bgl(NewList|EndList|CallList|CallLists|GenLists|DeleteLists|PushAttrib|PopAttrib|PushClientAttrib|PopClientAttrib)[[:space:]]*\('
-for folder in "${folders[@]}"; do
-  [ -d "$root/$folder" ] && [ "${may[$folder]}" != "*" ] || continue
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    [[ ${file#"$root"/} == platform/desktop/* ]] && continue
-    fail "${file#"$root"/}:${rest%%:*}: GL's display lists and attribute stack go through the platform seam (platform/display_lists.h, platform/gl_features.h)"
-  done < <(grep -rnE --include='*.cpp' --include='*.h' "$gl_desktop_only" "$root/$folder" || true)
-done
+only_in "$gl_desktop_only" platform/desktop \
+  "GL's display lists and attribute stack go through the platform seam (platform/display_lists.h, platform/gl_features.h)"
 
 # Asking which platform this is, anywhere but in the web platform's own sources.
-for folder in "${folders[@]}"; do
-  [ -d "$root/$folder" ] || continue
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    [[ ${file#"$root"/} == platform/web/* ]] && continue
-    fail "${file#"$root"/}:${rest%%:*}: the platform is chosen by the build, behind the platform seam, not asked here"
-  done < <(grep -rnE --include='*.cpp' --include='*.h' "$platform_question" "$root/$folder" || true)
-done
+only_in "$platform_question" platform/web \
+  "the platform is chosen by the build, behind the platform seam, not asked here" everywhere
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures include(s) break the layering rule"
