@@ -182,6 +182,11 @@ class PlayTest(unittest.TestCase):
     def sounds_playing(self):
         return self.page.browser.evaluate("velmorSounds.started - velmorSounds.ended")
 
+    def play(self):
+        """New, then waits until the play-through's first sound has started."""
+        self.page.new_game()
+        self.assertTrue(self.page.browser.poll("velmorSounds.started > 0", limit=60), "no sound started in play")
+
     def test_new_right_arrow_and_esc(self):
         page = self.page
         self.assertEqual(self.sounds_playing(), 0, "a sound plays in the menu")
@@ -202,16 +207,14 @@ class PlayTest(unittest.TestCase):
 
     def test_left_arrow(self):
         page = self.page
-        page.new_game()
-        page.browser.poll("velmorSounds.started > 0", limit=60)
+        self.play()
         page.hold("ArrowLeft", "ArrowLeft", 37, 0.6)
         page.escape()
         self.assertLess(page.recorded_x(), HERO_START_X)
 
     def test_p_pauses_and_resumes(self):
         page = self.page
-        page.new_game()
-        page.browser.poll("velmorSounds.started > 0", limit=60)
+        self.play()
         page.press("p", "KeyP", 80)
         self.assertTrue(page.frames_still(), "the picture moves while paused")
         # Held while paused, Right moves nobody.
@@ -223,8 +226,7 @@ class PlayTest(unittest.TestCase):
 
     def test_losing_focus_pauses_and_lets_go_of_the_keys(self):
         page = self.page
-        page.new_game()
-        page.browser.poll("velmorSounds.started > 0", limit=60)
+        self.play()
         page.browser.key("ArrowRight", "ArrowRight", 39, True)
         page.browser.pump(0.3)
         # The browser tells the page it lost the keyboard; the key's release never arrives.
