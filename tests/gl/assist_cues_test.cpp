@@ -27,30 +27,19 @@ void Grab(const PlayState&) {
     glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, lastFrame.data());
 }
 
-// Pixels of a screen rectangle (y up) that differ by more than a rounding step between two frames.
-int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int x0, int y0, int w, int h) {
-    int changed = 0;
+// A screen rectangle (y up) of a whole frame, as ReadRegion would have read it.
+std::vector<unsigned char> Crop(const std::vector<unsigned char>& frame, int x0, int y0, int w, int h) {
+    std::vector<unsigned char> rgb;
     for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x) {
-            const size_t i = (static_cast<size_t>(y) * 800 + x) * 3;
-            bool differs = false;
-            for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a[i + k] - b[i + k]) > 3;
-            changed += differs;
-        }
+        const auto row = frame.begin() + (static_cast<long>(y) * 800 + x0) * 3;
+        rgb.insert(rgb.end(), row, row + w * 3);
     }
-    return changed;
+    return rgb;
 }
 
-// With VELMOR_ASSIST_SHOTS set to a folder, a frame asked for by name is left there (PPM).
-void SaveShot(const char* name) {
-    const char* folder = std::getenv("VELMOR_ASSIST_SHOTS");
-    if (!folder || !name) return;
-    const std::string path = std::string(folder) + "/" + name + ".ppm";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return;
-    std::fprintf(f, "P6\n800 600\n255\n");
-    for (int y = 599; y >= 0; --y) std::fwrite(&lastFrame[static_cast<size_t>(y) * 800 * 3], 1, 800 * 3, f);
-    std::fclose(f);
+// Pixels of a screen rectangle that differ by more than a rounding step between two frames.
+int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int x0, int y0, int w, int h) {
+    return gltest::ChangedPixels(Crop(a, x0, y0, w, h), Crop(b, x0, y0, w, h));
 }
 
 class AssistCuesTest : public PlayTest {
@@ -69,11 +58,12 @@ protected:
         playOptions = saved;
         PlayTest::TearDown();
     }
-    // The whole frame with assist on or off, the world as it stands.
+    // The whole frame with assist on or off, the world as it stands; with VELMOR_ASSIST_SHOTS
+    // set to a folder, a frame asked for by name is left there.
     std::vector<unsigned char> Frame(bool assist, const char* shot = nullptr) {
         play->assist = assist;
         play->draw();
-        SaveShot(shot);
+        if (shot) gltest::SaveScreenshot("VELMOR_ASSIST_SHOTS", shot);
         play->assist = true;
         return lastFrame;
     }

@@ -3,6 +3,7 @@
 #include <GL/glut.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace gltest {
@@ -25,6 +26,17 @@ Rgb ReadPixel(int x, int y);
 
 // The colour that the window shows at (x, y), y up, after a pass that swapped the buffers.
 Rgb ReadScreenPixel(int x, int y);
+
+// The w x h rectangle of the back buffer at (x, y), y up: RGB, the bottom row first.
+std::vector<unsigned char> ReadRegion(int x, int y, int w, int h);
+
+// How many pixels of two RGB readings of the same size differ by more than a rounding step in
+// some channel.
+int ChangedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b);
+
+// With the environment variable `folderVariable` naming a folder, what the window shows now is
+// left there as <name>.png (ImageMagick's import), a way to look at what a test saw.
+void SaveScreenshot(const char* folderVariable, const std::string& name);
 
 // Every probe's pixel, as read, within tolerance of its colour in each channel.
 void ExpectProbes(const std::vector<Probe>& probes, int tolerance, Rgb (*read)(int, int) = ReadPixel);

@@ -3,6 +3,9 @@
 
 #include <GL/freeglut.h>
 #include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace gltest {
@@ -31,6 +34,31 @@ Rgb ReadPixel(int x, int y) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     return {rgb[0], rgb[1], rgb[2]};
+}
+
+std::vector<unsigned char> ReadRegion(int x, int y, int w, int h) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+int ChangedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); i += 3) {
+        bool differs = false;
+        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a[i + k] - b[i + k]) > 3;
+        changed += differs;
+    }
+    return changed;
+}
+
+void SaveScreenshot(const char* folderVariable, const std::string& name) {
+    const char* folder = std::getenv(folderVariable);
+    if (!folder) return;
+    const std::string command = "import -window root '" + std::string(folder) + "/" + name + ".png'";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "screenshot failed: %s\n", command.c_str());
 }
 
 void ExpectProbes(const std::vector<Probe>& probes, int tolerance, Rgb (*read)(int, int)) {

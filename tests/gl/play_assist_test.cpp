@@ -42,32 +42,16 @@ protected:
 
 // The pixels of a door's 80 x 160 picture area, read back from the frame just drawn.
 std::vector<unsigned char> DoorArea(const ExplodingDoor& door) {
-    std::vector<unsigned char> rgb(80 * 160 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(door.rect.x - 3 + static_cast<int>(kCameraX), door.rect.y - 12 + static_cast<int>(kCameraY), 80, 160,
-                 GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
+    return gltest::ReadRegion(door.rect.x - 3 + static_cast<int>(kCameraX),
+                              door.rect.y - 12 + static_cast<int>(kCameraY), 80, 160);
 }
 
-// Pixels that differ by more than a rounding step in some channel.
 int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-    int changed = 0;
-    for (size_t i = 0; i < a.size(); i += 3) {
-        bool differs = false;
-        for (size_t k = 0; k < 3; ++k) differs = differs || std::abs(a[i + k] - b[i + k]) > 3;
-        changed += differs;
-    }
-    return changed;
+    return gltest::ChangedPixels(a, b);
 }
 
 // With VELMOR_ASSIST_SHOTS set to a folder, the whole frame is left there as a screenshot.
-void SaveShot(const char* name) {
-    const char* folder = std::getenv("VELMOR_ASSIST_SHOTS");
-    if (!folder) return;
-    char command[512];
-    std::snprintf(command, sizeof command, "import -window root '%s/%s.png'", folder, name);
-    if (std::system(command) != 0) std::fprintf(stderr, "screenshot failed: %s\n", command);
-}
+void SaveShot(const std::string& name) { gltest::SaveScreenshot("VELMOR_ASSIST_SHOTS", name); }
 
 TEST_F(AssistTest, TheWarningShowsOverAnArmedDoorOnlyAndGrowsTowardsTheBurst) {
     playOptions.assist = true;
@@ -213,7 +197,7 @@ TEST_F(AssistTest, AReplayEndsInTheSameTickWithTheSameHealthWithAndWithoutAssist
         drawn.push_back(((warnings > 0 || bursts > 0) && play->world.tick % 4 == 0) ||
                         ((dust > 0 || glow) && play->world.tick % 32 == 0) || saving);
         if (drawn.back()) play->draw();
-        if (saving) SaveShot(shot.c_str());
+        if (saving) SaveShot(shot);
     }
     const End assisted = end();
     delete play;

@@ -12,6 +12,7 @@
 namespace {
 
 using gltest::Probe;
+using gltest::ReadRegion;
 using playtest::PlayTest;
 
 // The screen is cleared to (0.4, 0.5, 0.6); the HUD doubles colour x screen per channel.
@@ -109,14 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Both flags: the green tint over the red leaves black; the messages share a place.
         HudCase{"DeadAndWon", true, true, 0, {Black(700, 500), Black(105, 20), Ink(325, 310), Ink(325, 280)}}),
     [](const ::testing::TestParamInfo<HudCase>& info) { return std::string(info.param.name); });
-
-std::vector<unsigned char> ReadRegion(int x, int y, int w, int h) {
-    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
-    glFinish();
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
-}
 
 struct Words {
     bool dead;

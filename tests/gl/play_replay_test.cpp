@@ -61,11 +61,9 @@ class ReplayTest : public PlayTest, public ::testing::WithParamInterface<ReplayC
 // With VELMOR_REPLAY_SHOTS set to a folder, the replay leaves a screenshot there every 400 ticks
 // and at the end: a way to look at every floor of the building without playing it by hand.
 void SaveShot(const char* name, int tick) {
-    const char* folder = std::getenv("VELMOR_REPLAY_SHOTS");
-    if (!folder) return;
-    char command[512];
-    std::snprintf(command, sizeof command, "import -window root '%s/%s-%05d.png'", folder, name, tick);
-    if (std::system(command) != 0) std::fprintf(stderr, "screenshot failed: %s\n", command);
+    char shot[256];
+    std::snprintf(shot, sizeof shot, "%s-%05d", name, tick);
+    gltest::SaveScreenshot("VELMOR_REPLAY_SHOTS", shot);
 }
 
 TEST_P(ReplayTest, RecordedKeysPlayToTheSameEndAndTheLastFrameShowsIt) {
