@@ -85,6 +85,12 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
     auto tga = [&](const std::string& name, const Paint& paint, Packing packing, Origin origin = Origin::kBottomLeft) {
         sink(name, [=](const std::string& path) { return TgaWriter::write(path, paint(), packing, origin); });
     };
+    // A run of frames, 00.tga on, frame i painted by paint(i).
+    auto tgaRun = [&](const std::string& folder, int count, const std::function<Canvas(int)>& paint, Packing packing) {
+        for (int i = 0; i < count; ++i)
+            tga(
+                Numbered(folder, i, "tga"), [paint, i] { return paint(i); }, packing);
+    };
     auto jpeg = [&](const std::string& name, const Paint& paint, int quality = 90) {
         sink(name, [=](const std::string& path) { return JpegWriter::write(path, paint(), quality); });
     };
@@ -117,10 +123,9 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
         {"pic/hero/couch/", HeroAnimation::kCouch, &HeroAnimation::couch},
     };
     for (const HeroSet& set : kHero)
-        for (int i = 0; i < set.count; ++i)
-            tga(
-                Numbered(set.folder, i, "tga"), [pose = set.pose, i] { return HeroPainter::paint(pose(i)); },
-                Packing::kRunLength);
+        tgaRun(
+            set.folder, set.count, [pose = set.pose](int i) { return HeroPainter::paint(pose(i)); },
+            Packing::kRunLength);
 
     tga(
         "pic/GUI/font00.tga", [&] { return FontPainter::paint(fonts.mono); }, Packing::kRaw, Origin::kTopLeft);
@@ -129,25 +134,13 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
         "pic/box/00.tga", [] { return PropPainter::box(0); }, Packing::kRunLength);
     tga(
         "pic/box/01.tga", [] { return PropPainter::box(1); }, Packing::kRaw);
-    for (int i = 0; i < DoorPainter::kFrames; ++i)
-        tga(
-            Numbered("pic/expdoor/", i, "tga"), [i] { return DoorPainter::paint(i); }, Packing::kRaw);
+    tgaRun("pic/expdoor/", DoorPainter::kFrames, &DoorPainter::paint, Packing::kRaw);
     // Loaded only in assist mode.
-    for (int i = 0; i < DoorWarning::kFrames; ++i)
-        tga(
-            Numbered("pic/expdoor/warn/", i, "tga"), [i] { return WarningPainter::paint(i); }, Packing::kRunLength);
-    for (int i = 0; i < DoorWarning::kBurstFrames; ++i)
-        tga(
-            Numbered("pic/expdoor/hot/", i, "tga"), [i] { return BurstMarkPainter::paint(i); }, Packing::kRunLength);
-    for (int i = 0; i < DebrisWarning::kFrames; ++i)
-        tga(
-            Numbered("pic/wall/dust/", i, "tga"), [i] { return DebrisWarningPainter::dust(i); }, Packing::kRunLength);
-    for (int i = 0; i < DebrisWarning::kMarkFrames; ++i)
-        tga(
-            Numbered("pic/wall/mark/", i, "tga"), [i] { return DebrisWarningPainter::mark(i); }, Packing::kRaw);
-    for (int i = 0; i < FlamePainter::kFrames; ++i)
-        tga(
-            Numbered("pic/flame/", i, "tga"), [i] { return FlamePainter::paint(i); }, Packing::kRunLength);
+    tgaRun("pic/expdoor/warn/", DoorWarning::kFrames, &WarningPainter::paint, Packing::kRunLength);
+    tgaRun("pic/expdoor/hot/", DoorWarning::kBurstFrames, &BurstMarkPainter::paint, Packing::kRunLength);
+    tgaRun("pic/wall/dust/", DebrisWarning::kFrames, &DebrisWarningPainter::dust, Packing::kRunLength);
+    tgaRun("pic/wall/mark/", DebrisWarning::kMarkFrames, &DebrisWarningPainter::mark, Packing::kRaw);
+    tgaRun("pic/flame/", FlamePainter::kFrames, &FlamePainter::paint, Packing::kRunLength);
     tga("pic/wall/00.tga", &PropPainter::slab, Packing::kRaw);
     tga("pic/wall/01.tga", &PropPainter::rubble, Packing::kRaw);
 
