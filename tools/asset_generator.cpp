@@ -14,7 +14,6 @@
 #include "game/door_warning.h"
 #include "menu/menu_layout.h"
 #include "tools/building_painter.h"
-#include "tools/burst_mark_painter.h"
 #include "tools/debris_warning_painter.h"
 #include "tools/door_painter.h"
 #include "tools/flame_painter.h"
@@ -137,7 +136,7 @@ void EachFile(const Fonts& fonts, const FileSink& sink, const Prepare& prepare =
     tgaRun("pic/expdoor/", DoorPainter::kFrames, &DoorPainter::paint, Packing::kRaw);
     // Loaded only in assist mode.
     tgaRun("pic/expdoor/warn/", DoorWarning::kFrames, &WarningPainter::paint, Packing::kRunLength);
-    tgaRun("pic/expdoor/hot/", DoorWarning::kBurstFrames, &BurstMarkPainter::paint, Packing::kRunLength);
+    tgaRun("pic/expdoor/hot/", DoorWarning::kBurstFrames, &WarningPainter::burstMark, Packing::kRunLength);
     tgaRun("pic/wall/dust/", DebrisWarning::kFrames, &DebrisWarningPainter::dust, Packing::kRunLength);
     tgaRun("pic/wall/mark/", DebrisWarning::kMarkFrames, &DebrisWarningPainter::mark, Packing::kRaw);
     tgaRun("pic/flame/", FlamePainter::kFrames, &FlamePainter::paint, Packing::kRunLength);

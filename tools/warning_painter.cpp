@@ -1,4 +1,6 @@
-// The warning in two layers: smoke curling up from the gap under the door, then a flickering glow round its edges.
+// The warning in two layers: smoke curling up from the gap under the door, then a flickering glow
+// round its edges; the burst's mark in three: a flickering band on the doorway's outline, hot
+// stripes on the threshold, climbing sparks.
 #include "tools/warning_painter.h"
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "tools/door_painter.h"
 #include "tools/math_constants.h"
 #include "tools/noise.h"
+#include "tools/rng.h"
 
 namespace {
 constexpr float kX0 = DoorPainter::kDoorX0, kY0 = DoorPainter::kDoorY0;
@@ -15,13 +18,24 @@ constexpr float kX1 = kX0 + DoorPainter::kDoorWidth, kY1 = kY0 + DoorPainter::kD
 constexpr float kMidX = (kX0 + kX1) * 0.5f;
 constexpr int kNoisePeriod = 4;  // lattice cells the flicker moves over one loop of the phases
 
-// Distance from a point outside or on the door's outline to it; inside the leaf counts as far.
-float EdgeDistance(float x, float y) {
+// How far a point lies outside the door's outline; 0 on or inside it.
+float OutsideDistance(float x, float y) {
     const float dx = std::max({kX0 - x, 0.0f, x - kX1});
     const float dy = std::max({kY0 - y, 0.0f, y - kY1});
-    if (dx > 0 || dy > 0) return std::hypot(dx, dy);
+    return dx > 0 || dy > 0 ? std::hypot(dx, dy) : 0.0f;
+}
+
+// Distance from a point outside or on the door's outline to it; inside the leaf counts as far.
+float EdgeDistance(float x, float y) {
+    if (const float outside = OutsideDistance(x, y); outside > 0) return outside;
     // Inside: only a thin rim along the sides and the top lights up, the leaf itself stays dark.
     return std::min({x - kX0, kX1 - x, kY1 - y}) * 3.0f;
+}
+
+// Distance from the doorway's outline, inside or out.
+float OutlineDistance(float x, float y) {
+    if (const float outside = OutsideDistance(x, y); outside > 0) return outside;
+    return std::min({x - kX0, kX1 - x, y - kY0, kY1 - y});
 }
 }  // namespace
 
@@ -85,5 +99,44 @@ Canvas WarningPainter::paint(int frame) {
         return col;
     });
     c.clearEdges(3.0f);
+    return c;
+}
+
+Canvas WarningPainter::burstMark(int frame) {
+    Canvas c(kWidth, kHeight);
+    c.setView(kWidth / kQuadWidth, kHeight / kQuadHeight);
+    const float loop = static_cast<float>(frame) / DoorWarning::kBurstFrames;
+    const Noise flicker(83);
+
+    // The rim: a band a few units wide on the doorway's outline, red going to yellow at its
+    // middle, flickering along its length.
+    c.paintRect(0, 0, kQuadWidth, kQuadHeight, [&](float x, float y) {
+        const float d = OutlineDistance(x, y);
+        if (d > 7.0f) return Color(0, 0, 0, 0);
+        const float along = (x + y) / 8.0f;
+        const float f = flicker.fbm(along, loop * 4.0f, 2, 0, 4);
+        const float core = std::exp(-d * d / 5.0f);
+        const float a = std::clamp((0.55f + 0.6f * f) * (0.35f + 0.65f * core), 0.0f, 1.0f);
+        Color col = Color::mix(Color::bytes(220, 30, 16), Color::bytes(255, 230, 120), core * (0.4f + 0.6f * f));
+        col.a = a;
+        return col;
+    });
+    // Hot stripes across the threshold: what hurts reaches down to the floor.
+    for (int i = 0; i < 5; ++i) {
+        const float x = kX0 + 6 + i * 15.0f;
+        c.fill(Shape::capsule(x, kY0 + 1, x + 8, kY0 + 9, 2.0f), Color::bytes(255, 70, 20, 200), 1.5f);
+    }
+    // Sparks climbing the sides, one spacing further each picture so the loop closes.
+    Rng rng(89);
+    const float spacing = 18.0f;
+    for (int i = 0; i < 14; ++i) {
+        const bool left = i % 2 == 0;
+        const float x = (left ? kX0 - 4 : kX1 + 4) + rng.range(-2.5f, 2.5f);
+        const float offset = rng.unit() * spacing;
+        for (float y = kY0 + offset + loop * spacing; y < kY1 + 6; y += spacing) {
+            c.fill(Shape::circle(x + std::sin(y / 9.0f + i) * 1.5f, y, 1.6f), Color::bytes(255, 240, 170, 230), 1.0f);
+        }
+    }
+    c.clearEdges(2.0f);
     return c;
 }
