@@ -11,9 +11,7 @@
 #include "game/fire_behind.h"
 #include "game/hero.h"
 #include "gfx/bitmap_font.h"
-#include "gfx/picture_limit.h"
 #include "gfx/quad_lists.h"
-#include "gfx/texture.h"
 #include "input/view_size.h"
 #include "platform/display_lists.h"
 #include "play/play_state.h"
@@ -22,14 +20,6 @@ namespace {
 constexpr PictureRun kBurstPictures = {0, DoorWarning::kBurstFrames, "pic/expdoor/hot/%02d.tga", {256, 512}};
 constexpr PictureRun kDustPictures = {0, DebrisWarning::kFrames, "pic/wall/dust/%02d.tga", {256, 256}};
 constexpr PictureRun kMarkPictures = {0, DebrisWarning::kMarkFrames, "pic/wall/mark/%02d.tga", {256, 64}};
-void LoadRun(const PictureRun& run, unsigned int* names) {
-    char path[64];
-    PictureBoundScope bound(run.bound);
-    for (int i = 0; i < run.count; ++i) {
-        PicturePath(run, i, path, sizeof path);
-        LoadTexture(&names[i], path);
-    }
-}
 
 // A darkened box behind text, with the HUD's modulating blend: 0.5 would leave it as it is.
 void Darken(float x0, float y0, float x1, float y1, float shade) {
@@ -49,9 +39,9 @@ void Darken(float x0, float y0, float x1, float y1, float shade) {
 }  // namespace
 
 AssistCues::AssistCues() {
-    LoadRun(kBurstPictures, burstTextures);
-    LoadRun(kDustPictures, dustTextures);
-    LoadRun(kMarkPictures, markTextures);
+    LoadPictureRun(kBurstPictures, burstTextures);
+    LoadPictureRun(kDustPictures, dustTextures);
+    LoadPictureRun(kMarkPictures, markTextures);
     dustQuads_ = BuildQuadPair(0, 0, kDustWidth, kDustHeight);
     markQuads_ = BuildQuadPair(0, 0, kDebrisMarkWidth, kDebrisMarkHeight);
 }

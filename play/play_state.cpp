@@ -48,7 +48,7 @@ PlayState::PlayState() {
     loadTextures();
     assist = playOptions.assist;
     if (assist) {
-        loadWarningTextures();
+        LoadPictureRun(kWarningPictures, warningTextures);
         cues = new AssistCues();
     }
     buildDisplayLists();
@@ -94,6 +94,15 @@ void PicturePath(const PictureRun& run, int index, char* path, int size) {
         std::snprintf(path, static_cast<size_t>(size), "%s", run.pattern);
     } else {
         std::snprintf(path, static_cast<size_t>(size), run.pattern, index);
+    }
+}
+
+void LoadPictureRun(const PictureRun& run, unsigned int* names) {
+    char path[64];
+    PictureBoundScope bound(run.bound);
+    for (int i = 0; i < run.count; ++i) {
+        PicturePath(run, i, path, sizeof path);
+        LoadTexture(&names[run.firstSlot + i], path);
     }
 }
 

@@ -130,6 +130,9 @@ inline constexpr PictureRun kWarningPictures = {0, DoorWarning::kFrames, "pic/ex
 
 // The file of picture index (0 to count - 1) of a run, written into path.
 void PicturePath(const PictureRun& run, int index, char* path, int size);
+// Loads a run one picture after another, within its bound, into names[firstSlot + i]; for the
+// few pictures that are not worth the play-through's decoding threads.
+void LoadPictureRun(const PictureRun& run, unsigned int* names);
 
 class PlayState {
 public:
@@ -166,8 +169,7 @@ public:
     void drawHero(const Hero* hero);
     void drawFlame(const Flame* flame);
     void drawHud(const Hero* hero);
-    // Assist mode: the warning pictures, and the warning over a door from its trigger to its burst.
-    void loadWarningTextures();
+    // Assist mode: the warning over a door from its trigger to its burst.
     void drawDoorWarning(const ExplodingDoor* door);
     // "PAUSED" in the game's font over the frame, in screen coordinates.
     void drawPausedBanner();

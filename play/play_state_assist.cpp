@@ -3,19 +3,8 @@
 #include <GL/glut.h>
 
 #include "game/door_warning.h"
-#include "gfx/picture_limit.h"
-#include "gfx/texture.h"
 #include "platform/display_lists.h"
 #include "play/play_state.h"
-
-void PlayState::loadWarningTextures() {
-    char path[64];
-    PictureBoundScope scope(kWarningPictures.bound);
-    for (int i = 0; i < kWarningPictures.count; ++i) {
-        PicturePath(kWarningPictures, i, path, sizeof path);
-        LoadTexture(&warningTextures[kWarningPictures.firstSlot + i], path);
-    }
-}
 
 void PlayState::drawDoorWarning(const ExplodingDoor* door) {
     if (!DoorWarning::shows(*door)) return;
