@@ -42,6 +42,11 @@ void OnExit() {
     if (demoSession) demoSession->exiting();
 }
 
+// One line on stderr for a recording that cannot be made or saved; after says what follows.
+void SayCannotRecord(const std::string& path, const std::string& why, const char* after) {
+    std::fprintf(stderr, "%s\n", OneLine("velmor: cannot record the demo to " + path + ": " + why + after).c_str());
+}
+
 // Opened as the pictures are: a FIFO or a device in its place is refused, not waited on.
 bool ReadDemo(const std::string& path, Demo* demo, std::string* error) {
     FILE* file = OpenRegularStream(path.c_str());
@@ -93,8 +98,7 @@ bool DemoSession::configure(const CommandLine& line, std::string* error) {
     std::string why;
     if (!recordPath_.empty() && !CanWriteFileAt(recordPath_, &why)) {
         // Said before the window opens, and once: the player may still want to play.
-        std::fprintf(stderr, "%s\n",
-                     OneLine("velmor: cannot record the demo to " + recordPath_ + ": " + why + "; playing on").c_str());
+        SayCannotRecord(recordPath_, why, "; playing on");
         std::fflush(stderr);
         recordPath_.clear();
     }
@@ -120,9 +124,7 @@ void DemoSession::playStarted(PlayState& play) {
         recorder_ = std::make_unique<DemoRecorder>();
         std::string why;
         if (!recorder_->begin(recordPath_, VELMOR_VERSION, play.seed, &why)) {
-            std::fprintf(
-                stderr, "%s\n",
-                OneLine("velmor: cannot record the demo to " + recordPath_ + ": " + why + "; playing on").c_str());
+            SayCannotRecord(recordPath_, why, "; playing on");
             recorder_.reset();
         }
         recordPath_.clear();  // only the next play-through is recorded
@@ -229,8 +231,7 @@ void DemoSession::finishRecording() {
         if (!endOfPlay_.empty())
             std::printf("recorded %s: %s\n", OneLine(recorder_->path()).c_str(), endOfPlay_.c_str());
     } else {
-        std::fprintf(stderr, "%s\n",
-                     OneLine("velmor: cannot record the demo to " + recorder_->path() + ": " + why).c_str());
+        SayCannotRecord(recorder_->path(), why, "");
     }
     std::fflush(stdout);
     recorder_.reset();
