@@ -10,21 +10,17 @@
 #include "platform/sound_device.h"
 #include "play/play_state.h"
 
-namespace {
-bool AudioOpen() { return AudioDeviceOpen(); }
-}  // namespace
-
 void PausePlay(PlayState* play) {
     if (play->paused) return;
     play->paused = true;
-    if (AudioOpen()) Mix_Pause(-1);
+    if (AudioDeviceOpen()) Mix_Pause(-1);
     glutPostRedisplay();
 }
 
 void ResumePlay(PlayState* play) {
     if (!play->paused) return;
     play->paused = false;
-    if (AudioOpen()) Mix_Resume(-1);
+    if (AudioDeviceOpen()) Mix_Resume(-1);
 }
 
 void EndPause(PlayState* play) { ResumePlay(play); }
