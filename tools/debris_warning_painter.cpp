@@ -14,8 +14,8 @@ constexpr float kHalf = (DebrisWarningPainter::kColumnX1 - DebrisWarningPainter:
 }  // namespace
 
 Canvas DebrisWarningPainter::dust(int frame) {
-    Canvas c(kDustWidth, kDustHeight);
-    c.setView(kDustWidth / kDustQuadWidth, kDustHeight / kDustQuadHeight);
+    Canvas c(kDustPictureWidth, kDustPictureHeight);
+    c.setView(kDustPictureWidth / kDustQuadWidth, kDustPictureHeight / kDustQuadHeight);
     const int stage = frame / DebrisWarning::kPhases;
     const int phase = frame % DebrisWarning::kPhases;
     const float grow = (stage + 1.0f) / DebrisWarning::kStages;  // 1/4 faint .. 1 about to drop

@@ -9,8 +9,8 @@
 
 class DebrisWarningPainter {
 public:
-    static constexpr int kDustWidth = 128, kDustHeight = 128;
-    static constexpr float kDustQuadWidth = kDustWidth, kDustQuadHeight = kDustHeight;
+    static constexpr int kDustPictureWidth = 128, kDustPictureHeight = 128;
+    static constexpr float kDustQuadWidth = kDustWidth, kDustQuadHeight = kDustHeight;  // the layout's quad
     static constexpr int kMarkWidth = 128, kMarkHeight = 32;
     static constexpr float kMarkQuadWidth = kDebrisMarkWidth, kMarkQuadHeight = kDebrisMarkHeight;
     static constexpr float kColumnX0 = kDebrisCueLeft, kColumnX1 = kDebrisCueLeft + kChunkSprite.bodyWidth;
